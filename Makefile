@@ -1,0 +1,47 @@
+# The two commands: `make play` runs the game, `make test` runs the whole test suite.
+# Both install what is missing, configure and build first.
+BUILD  ?= build
+ASAN   ?= build-asan
+JOBS   ?= $(shell nproc)
+ARGS   ?=
+CMAKE_FLAGS ?=
+
+.PHONY: all deps build asan play test test-fast bench format clean
+
+all: build
+
+deps:
+	@sh scripts/install-deps
+
+$(BUILD)/build.ninja:
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+$(ASAN)/build.ninja:
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGD_SANITIZE=ON \
+		-DGD_BUILD_ASSETS=OFF -DGD_BUILD_BENCH=OFF -DGD_ASSET_DIR=$(CURDIR)/$(BUILD)/assets $(CMAKE_FLAGS) >/dev/null
+
+build: deps $(BUILD)/build.ninja
+	@cmake --build $(BUILD) -j $(JOBS)
+
+asan: build $(ASAN)/build.ninja
+	@cmake --build $(ASAN) -j $(JOBS)
+
+play: build
+	./$(BUILD)/glimmer-dash $(ARGS)
+
+# Normal build first, then the same suite under ASan+UBSan (a leak or UB report fails it).
+test: asan
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+
+test-fast: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/bench/gd_bench
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(ASAN)
