@@ -41,6 +41,8 @@ void logAssert(bool cond, const char* msg) {
     if (!cond) logLine("assert failed: %s", msg);
 }
 
-void setLogSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
+void setLogSink(std::function<void(const std::string&)> s) {
+    sink() = std::move(s);
+}
 
 }  // namespace eng

@@ -45,6 +45,7 @@ public:
     T& operator*() const { return *m_ptr; }
     explicit operator bool() const { return m_ptr != nullptr; }
     bool operator==(const T* p) const { return m_ptr == p; }
+    bool operator==(const RefPtr& o) const { return m_ptr == o.m_ptr; }
     bool operator!=(const T* p) const { return m_ptr != p; }
 
 private:

@@ -73,14 +73,17 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return p;
 }
 
-std::string FileUtils::fullPathFromRelativeFile(const std::string& name, const std::string& relativeTo) const {
+std::string FileUtils::fullPathFromRelativeFile(const std::string& name,
+                                                const std::string& relativeTo) const {
     if (!name.empty() && name[0] == '/') return name;
     auto slash = relativeTo.rfind('/');
     if (slash == std::string::npos) return name;
     return relativeTo.substr(0, slash + 1) + name;
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return !findFullPath(name).empty(); }
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !findFullPath(name).empty();
+}
 
 bool FileUtils::getFileData(const std::string& name, std::string& out) const {
     std::string path = fullPathForFilename(name);

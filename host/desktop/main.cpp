@@ -1,14 +1,97 @@
-// Desktop entry point of Glimmer Dash.
+// Desktop entry point of Glimmer Dash: a window, or headless for tests, bots and screenshots.
+#include <SDL.h>
+
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <string>
+
+#include "Options.h"
+#include "PlaceholderScene.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Host.h"
+#include "engine/resource/FileUtils.h"
+
+namespace {
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/glimmer-dash";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/glimmer-dash";
+    return "./glimmer-dash-data";
+}
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: glimmer-dash [--headless] [--frames N] [--screenshot FILE]");
-            return 0;
-        }
+    DesktopOptions opt = parseOptions(argc, argv);
+    if (!opt.error.empty()) {
+        std::fprintf(stderr, "glimmer-dash: %s\n%s", opt.error.c_str(), usageText());
+        return 2;
     }
-    std::fprintf(stderr, "glimmer-dash: the game is not assembled yet\n");
-    return 1;
+    if (opt.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+    if (!opt.headless && !hasDisplay()) {
+        std::fprintf(stderr, "glimmer-dash: no display found; run with --headless\n");
+        return 1;
+    }
+
+    eng::FileUtils& fu = eng::FileUtils::getInstance();
+    fu.setSearchPaths({opt.assetsDir.empty() ? std::string(GD_DEFAULT_ASSET_DIR) : opt.assetsDir});
+    fu.setWritablePath(opt.dataDir.empty() ? defaultDataDir() : opt.dataDir);
+
+    eng::HostOptions ho;
+    ho.headless = opt.headless;
+    if (opt.windowW > 0) {
+        ho.width = opt.windowW;
+        ho.height = opt.windowH;
+    } else if (opt.headless) {
+        // A frame whose visible design area is exactly the 640 x 1366 design.
+        ho.width = 640;
+        ho.height = 1366;
+    } else {
+        ho.width = 540;  // a phone-shaped window that fits a laptop screen
+        ho.height = 960;
+    }
+    eng::Host host;
+    if (!host.open(ho)) return 1;
+
+    eng::Director* director = eng::Director::getInstance();
+    director->setAnimationInterval(1.0f / 60.0f);
+    host.onBackground = [director] { director->stopAnimation(); };
+    host.onForeground = [director] { director->startAnimation(); };
+    director->runWithScene(createPlaceholderScene());
+
+    long frame = 0;
+    while (!director->isEnding() && host.pumpEvents()) {
+        if (opt.frames >= 0 && frame >= opt.frames) break;
+        if (opt.headless) {
+            director->step(director->getAnimationInterval());
+        } else if (director->isAnimating()) {
+            unsigned start = SDL_GetTicks();
+            director->mainLoop();
+            unsigned spent = SDL_GetTicks() - start;
+            unsigned budget = static_cast<unsigned>(director->getAnimationInterval() * 1000);
+            if (spent < budget) SDL_Delay(budget - spent);
+        } else {
+            SDL_Delay(50);
+            continue;
+        }
+        ++frame;
+    }
+    int rc = 0;
+    if (!opt.screenshot.empty() && !host.saveScreenshot(opt.screenshot)) rc = 1;
+    director->reset();
+    host.close();
+    SDL_Quit();
+    return rc;
 }

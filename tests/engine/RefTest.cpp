@@ -38,4 +38,6 @@ TEST(Ref, HolderKeepsItAlivePastTheFrame) {
     EXPECT_EQ(Probe::alive, 0);
 }
 
-TEST(Ref, FailedInitReturnsNull) { EXPECT_EQ(eng::createAutoreleased<Failing>(), nullptr); }
+TEST(Ref, FailedInitReturnsNull) {
+    EXPECT_EQ(eng::createAutoreleased<Failing>(), nullptr);
+}

@@ -1,0 +1,76 @@
+// Serves touches to delegates by priority, lower numbers first; among equal priorities the one
+// registered last goes first. Targeted delegates (one touch each, claimed by returning true from
+// began, optionally swallowing it) are served before standard ones (all unclaimed touches).
+// Adding or removing delegates while a touch is being served takes effect when it is done.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input/Touch.h"
+
+namespace eng {
+
+class TargetedTouchDelegate {
+public:
+    virtual ~TargetedTouchDelegate() = default;
+    virtual bool onTouchBegan(Touch* touch) = 0;
+    virtual void onTouchMoved(Touch* touch) {}
+    virtual void onTouchEnded(Touch* touch) {}
+    virtual void onTouchCancelled(Touch* touch) {}
+};
+
+class StandardTouchDelegate {
+public:
+    virtual ~StandardTouchDelegate() = default;
+    virtual void onTouchesBegan(const std::vector<Touch*>& touches) {}
+    virtual void onTouchesMoved(const std::vector<Touch*>& touches) {}
+    virtual void onTouchesEnded(const std::vector<Touch*>& touches) {}
+    virtual void onTouchesCancelled(const std::vector<Touch*>& touches) {}
+};
+
+class TouchDispatcher {
+public:
+    void addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallows);
+    void addStandardDelegate(StandardTouchDelegate* d, int priority);
+    void removeDelegate(const void* d);
+    void removeAllDelegates();
+    bool hasDelegate(const void* d) const;
+
+    // While off (during a scene transition) touches are dropped.
+    void setDispatchEvents(bool on) { m_enabled = on; }
+    bool isDispatchEvents() const { return m_enabled; }
+
+    void touchesBegan(const std::vector<Touch*>& touches);
+    void touchesMoved(const std::vector<Touch*>& touches);
+    void touchesEnded(const std::vector<Touch*>& touches);
+    void touchesCancelled(const std::vector<Touch*>& touches);
+
+private:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    struct Handler {
+        TargetedTouchDelegate* targeted = nullptr;
+        StandardTouchDelegate* standard = nullptr;
+        int priority = 0;
+        unsigned order = 0;
+        bool swallows = false;
+        bool removed = false;
+        std::vector<Touch*> claimed;
+        const void* key() const {
+            return targeted ? static_cast<const void*>(targeted) : static_cast<const void*>(standard);
+        }
+    };
+    void dispatch(const std::vector<Touch*>& touches, Phase phase);
+    void insert(std::shared_ptr<Handler> h);
+    void applyPending();
+
+    std::vector<std::shared_ptr<Handler>> m_handlers;  // served order
+    std::vector<std::shared_ptr<Handler>> m_toAdd;
+    std::vector<const void*> m_toRemove;
+    int m_depth = 0;
+    unsigned m_order = 0;
+    bool m_enabled = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,278 @@
+#include "engine/platform/Host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace {
+
+constexpr int kMouseTouchId = 0;
+constexpr int kFingerTouchBase = 1000;
+
+std::map<int, RefPtr<Touch>>& liveTouches() {
+    static std::map<int, RefPtr<Touch>> touches;
+    return touches;
+}
+
+Touch* touchAt(int id, Vec2 viewPixel, bool fresh) {
+    auto& live = liveTouches();
+    Director* d = Director::getInstance();
+    Vec2 gl = d->convertToGL(viewPixel);
+    if (fresh) {
+        auto* t = new Touch();
+        t->id = id;
+        t->location = t->previous = t->start = gl;
+        t->locationInView = viewPixel;
+        live[id] = t;
+        t->release();
+        return t;
+    }
+    auto it = live.find(id);
+    if (it == live.end()) return nullptr;
+    Touch* t = it->second.get();
+    t->previous = t->location;
+    t->location = gl;
+    t->locationInView = viewPixel;
+    return t;
+}
+
+void cancelAllTouches() {
+    auto& live = liveTouches();
+    if (live.empty()) return;
+    std::vector<RefPtr<Touch>> keep;
+    std::vector<Touch*> list;
+    for (auto& kv : live) {
+        keep.push_back(kv.second);
+        list.push_back(kv.second.get());
+    }
+    live.clear();
+    Director::getInstance()->getTouchDispatcher()->touchesCancelled(list);
+}
+
+}  // namespace
+
+Host::Host() = default;
+
+Host::~Host() {
+    close();
+}
+
+bool Host::open(const HostOptions& opts) {
+    m_headless = opts.headless;
+    if (m_headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
+        logLine("cannot start the video system: %s", SDL_GetError());
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    Director* d = Director::getInstance();
+    Size frame(static_cast<float>(opts.width), static_cast<float>(opts.height));
+    d->setFrameSize(frame);
+    Size design = Director::designSizeForFrame(frame);
+    d->setDesignResolutionSize(design.width, design.height);
+    Size win = d->getWinSize();
+    m_frameW = static_cast<int>(std::lround(win.width));
+    m_frameH = static_cast<int>(std::lround(win.height));
+
+    if (m_headless) {
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_frameW, m_frameH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!m_surface) {
+            logLine("cannot create the off-screen surface: %s", SDL_GetError());
+            return false;
+        }
+        m_sdl = SDL_CreateSoftwareRenderer(m_surface);
+    } else {
+        m_window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    opts.width, opts.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m_window) {
+            logLine("cannot open a window: %s", SDL_GetError());
+            return false;
+        }
+        m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!m_sdl) {
+            logLine("no hardware renderer (%s); using the software renderer", SDL_GetError());
+            m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    }
+    if (!m_sdl) {
+        logLine("cannot create a renderer: %s", SDL_GetError());
+        return false;
+    }
+    m_renderer = std::make_unique<Renderer>(m_sdl);
+    d->setRenderer(m_renderer.get());
+    ensureFrameTarget();
+    d->setPresentHook([this] { present(); });
+    return true;
+}
+
+void Host::ensureFrameTarget() {
+    if (m_headless || m_frame) return;
+    m_frame =
+        SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_frameW, m_frameH);
+    if (m_frame) SDL_SetRenderTarget(m_sdl, m_frame);
+}
+
+void Host::close() {
+    Director* d = Director::getInstance();
+    if (d->getRenderer() == m_renderer.get()) {
+        d->setRenderer(nullptr);
+        d->setPresentHook(nullptr);
+    }
+    m_renderer.reset();
+    if (m_frame) SDL_DestroyTexture(m_frame);
+    m_frame = nullptr;
+    if (m_sdl) SDL_DestroyRenderer(m_sdl);
+    m_sdl = nullptr;
+    if (m_surface) SDL_FreeSurface(m_surface);
+    m_surface = nullptr;
+    if (m_window) SDL_DestroyWindow(m_window);
+    m_window = nullptr;
+}
+
+void Host::present() {
+    if (m_headless || !m_frame) return;
+    SDL_SetRenderTarget(m_sdl, nullptr);
+    SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
+    SDL_RenderClear(m_sdl);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_sdl, &w, &h);
+    // Keep the design aspect: letterbox if the window was resized since start.
+    float scale = std::min(static_cast<float>(w) / m_frameW, static_cast<float>(h) / m_frameH);
+    SDL_Rect dst{static_cast<int>((w - m_frameW * scale) / 2), static_cast<int>((h - m_frameH * scale) / 2),
+                 static_cast<int>(m_frameW * scale), static_cast<int>(m_frameH * scale)};
+    SDL_RenderCopy(m_sdl, m_frame, nullptr, &dst);
+    SDL_RenderPresent(m_sdl);
+    SDL_SetRenderTarget(m_sdl, m_frame);
+}
+
+bool Host::saveScreenshot(const std::string& path) {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, m_frameW, m_frameH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok =
+        SDL_RenderReadPixels(m_sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) logLine("cannot write screenshot \"%s\": %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+bool Host::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    return !m_quit;
+}
+
+void Host::handle(const SDL_Event& e) {
+    Director* d = Director::getInstance();
+    TouchDispatcher* td = d->getTouchDispatcher();
+    // Window pixels to frame pixels (the window may be scaled or letterboxed).
+    auto toView = [&](float wx, float wy) {
+        int w = m_frameW, h = m_frameH;
+        if (m_window) SDL_GetWindowSize(m_window, &w, &h);
+        float scale = std::min(static_cast<float>(w) / m_frameW, static_cast<float>(h) / m_frameH);
+        float ox = (w - m_frameW * scale) / 2, oy = (h - m_frameH * scale) / 2;
+        float fs = d->getViewScaleX();
+        return Vec2((wx - ox) / scale * fs, (wy - oy) / scale * fs);
+    };
+    switch (e.type) {
+        case SDL_QUIT:
+            m_quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                m_mouseDown = true;
+                Touch* t = touchAt(kMouseTouchId, toView(e.button.x, e.button.y), true);
+                td->touchesBegan({t});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (m_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) {
+                if (Touch* t = touchAt(kMouseTouchId, toView(e.motion.x, e.motion.y), false))
+                    td->touchesMoved({t});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && m_mouseDown && e.button.which != SDL_TOUCH_MOUSEID) {
+                m_mouseDown = false;
+                if (Touch* t = touchAt(kMouseTouchId, toView(e.button.x, e.button.y), false)) {
+                    RefPtr<Touch> keep(t);
+                    liveTouches().erase(kMouseTouchId);
+                    td->touchesEnded({t});
+                }
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int id = kFingerTouchBase + static_cast<int>(e.tfinger.fingerId);
+            int w = m_frameW, h = m_frameH;
+            if (m_window) SDL_GetWindowSize(m_window, &w, &h);
+            Vec2 v = toView(e.tfinger.x * w, e.tfinger.y * h);
+            if (e.type == SDL_FINGERDOWN) {
+                td->touchesBegan({touchAt(id, v, true)});
+            } else if (Touch* t = touchAt(id, v, false)) {
+                if (e.type == SDL_FINGERMOTION) {
+                    td->touchesMoved({t});
+                } else {
+                    RefPtr<Touch> keep(t);
+                    liveTouches().erase(id);
+                    td->touchesEnded({t});
+                }
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            SDL_Keycode k = e.key.keysym.sym;
+            bool down = e.type == SDL_KEYDOWN;
+            if (down && !e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)) {
+                d->getKeypadDispatcher()->dispatchBack();
+            } else if (down && !e.key.repeat && (k == SDLK_F2 || k == SDLK_MENU)) {
+                d->getKeypadDispatcher()->dispatchMenu();
+            } else if (!e.key.repeat) {
+                d->getKeyboardDispatcher()->dispatch(static_cast<int>(k), down);
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_inBackground) {
+                m_inBackground = true;
+                cancelAllTouches();
+                if (onBackground) onBackground();
+            } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                        e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                       m_inBackground) {
+                m_inBackground = false;
+                if (onForeground) onForeground();
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (!m_inBackground) {
+                m_inBackground = true;
+                cancelAllTouches();
+                if (onBackground) onBackground();
+            }
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+            if (m_inBackground) {
+                m_inBackground = false;
+                if (onForeground) onForeground();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace eng

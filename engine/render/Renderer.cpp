@@ -1,0 +1,189 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture2D.h"
+
+namespace eng {
+namespace {
+
+SDL_BlendFactor toSdl(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero:
+            return SDL_BLENDFACTOR_ZERO;
+        case BlendFactor::One:
+            return SDL_BLENDFACTOR_ONE;
+        case BlendFactor::SrcAlpha:
+            return SDL_BLENDFACTOR_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstColor:
+            return SDL_BLENDFACTOR_DST_COLOR;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+constexpr float kEps = 1e-4f;
+
+}  // namespace
+
+void Renderer::clear(Color4B c) {
+    SDL_SetRenderDrawColor(m_sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_sdl);
+}
+
+void Renderer::setBlend(SDL_Texture* t, const BlendFunc& b) {
+    if (b == BlendFunc::normal()) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(toSdl(b.src), toSdl(b.dst), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetTextureBlendMode(t, mode) != 0) {
+        // The software renderer only knows the standard modes: additive is the closest.
+        SDL_SetTextureBlendMode(t, b.dst == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    }
+}
+
+void Renderer::drawQuad(const QuadDesc& q) {
+    if (!q.texture || q.opacity == 0 || q.local.size.width == 0 || q.local.size.height == 0) return;
+    SDL_Texture* tex = q.texture->getSdlTexture();
+    SDL_SetTextureColorMod(tex, q.color.r, q.color.g, q.color.b);
+    SDL_SetTextureAlphaMod(tex, q.opacity);
+    setBlend(tex, q.blend);
+    ++m_drawCalls;
+
+    const Affine& t = q.transform;
+    SDL_Rect src{static_cast<int>(q.texRect.origin.x), static_cast<int>(q.texRect.origin.y),
+                 static_cast<int>(q.texRect.size.width), static_cast<int>(q.texRect.size.height)};
+    float sx = std::sqrt(t.a * t.a + t.b * t.b);
+    float sy = std::sqrt(t.c * t.c + t.d * t.d);
+    bool orthogonal = std::fabs(t.a * t.c + t.b * t.d) < kEps * sx * sy;
+    bool mirrored = t.a * t.d - t.b * t.c < 0;
+
+    if (!q.texRotated && orthogonal && !mirrored) {
+        Vec2 centre = t.apply({q.local.getMidX(), q.local.getMidY()});
+        float w = q.local.size.width * sx, h = q.local.size.height * sy;
+        SDL_FRect dst{centre.x - w * 0.5f, m_viewHeight - centre.y - h * 0.5f, w, h};
+        int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+        bool unrotated = std::fabs(t.b) < kEps && t.a > 0;
+        if (unrotated && flip == 0) {
+            // Whole-pixel, unscaled copies take the renderer's fastest path.
+            if (std::fabs(w - src.w) < kEps && std::fabs(h - src.h) < kEps) {
+                SDL_Rect idst{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                              src.w, src.h};
+                SDL_RenderCopy(m_sdl, tex, &src, &idst);
+            } else {
+                SDL_RenderCopyF(m_sdl, tex, &src, &dst);
+            }
+            return;
+        }
+        double angle = std::atan2(-t.b, t.a) * 180.0 / 3.14159265358979;
+        SDL_RenderCopyExF(m_sdl, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+
+    // General case: two triangles with the texture coordinates of the (possibly turned) frame.
+    float tw = static_cast<float>(q.texture->getPixelsWide()),
+          th = static_cast<float>(q.texture->getPixelsHigh());
+    float u0 = q.texRect.getMinX() / tw, v0 = q.texRect.getMinY() / th;
+    float u1 = q.texRect.getMaxX() / tw, v1 = q.texRect.getMaxY() / th;
+    // Corners in node space: bottom-left, bottom-right, top-right, top-left.
+    Vec2 corners[4] = {{q.local.getMinX(), q.local.getMinY()},
+                       {q.local.getMaxX(), q.local.getMinY()},
+                       {q.local.getMaxX(), q.local.getMaxY()},
+                       {q.local.getMinX(), q.local.getMaxY()}};
+    SDL_FPoint uv[4];
+    if (q.texRotated) {
+        // Turned clockwise in the sheet: the frame's top-left sits at the rect's top-right.
+        uv[0] = {u0, v0};
+        uv[1] = {u0, v1};
+        uv[2] = {u1, v1};
+        uv[3] = {u1, v0};
+    } else {
+        uv[0] = {u0, v1};
+        uv[1] = {u1, v1};
+        uv[2] = {u1, v0};
+        uv[3] = {u0, v0};
+    }
+    if (q.flipX) {
+        std::swap(uv[0], uv[1]);
+        std::swap(uv[2], uv[3]);
+    }
+    if (q.flipY) {
+        std::swap(uv[0], uv[3]);
+        std::swap(uv[1], uv[2]);
+    }
+    SDL_Vertex v[4];
+    SDL_Color col{q.color.r, q.color.g, q.color.b, q.opacity};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = t.apply(corners[i]);
+        v[i].position = {p.x, m_viewHeight - p.y};
+        v[i].color = col;
+        v[i].tex_coord = uv[i];
+    }
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_sdl, tex, v, 4, idx, 6);
+}
+
+void Renderer::drawSolidRect(const Affine& t, const Rect& local, Color4B c) {
+    if (c.a == 0) return;
+    ++m_drawCalls;
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_sdl, c.r, c.g, c.b, c.a);
+    if (std::fabs(t.b) < kEps && std::fabs(t.c) < kEps) {
+        Rect w = applyToRect(t, local);
+        SDL_FRect r{w.getMinX(), m_viewHeight - w.getMaxY(), w.size.width, w.size.height};
+        SDL_RenderFillRectF(m_sdl, &r);
+        return;
+    }
+    Vec2 corners[4] = {{local.getMinX(), local.getMinY()},
+                       {local.getMaxX(), local.getMinY()},
+                       {local.getMaxX(), local.getMaxY()},
+                       {local.getMinX(), local.getMaxY()}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = t.apply(corners[i]);
+        v[i].position = {p.x, m_viewHeight - p.y};
+        v[i].color = {c.r, c.g, c.b, c.a};
+        v[i].tex_coord = {0, 0};
+    }
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_sdl, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::pushClip(const Rect& world) {
+    Rect r = world;
+    if (!m_clips.empty()) {
+        const Rect& o = m_clips.back();
+        float x0 = std::max(r.getMinX(), o.getMinX()), y0 = std::max(r.getMinY(), o.getMinY());
+        float x1 = std::min(r.getMaxX(), o.getMaxX()), y1 = std::min(r.getMaxY(), o.getMaxY());
+        r = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    m_clips.push_back(r);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!m_clips.empty()) m_clips.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (m_clips.empty()) {
+        SDL_RenderSetClipRect(m_sdl, nullptr);
+        return;
+    }
+    const Rect& r = m_clips.back();
+    SDL_Rect c{static_cast<int>(std::floor(r.getMinX())),
+               static_cast<int>(std::floor(m_viewHeight - r.getMaxY())),
+               static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))};
+    if (c.w <= 0 || c.h <= 0) c = {0, 0, 1, 1};  // empty clip: SDL treats 0x0 as "no clip"
+    SDL_RenderSetClipRect(m_sdl, &c);
+}
+
+}  // namespace eng

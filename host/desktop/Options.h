@@ -1,0 +1,20 @@
+// Command-line flags of the desktop host.
+#pragma once
+
+#include <string>
+
+struct DesktopOptions {
+    bool headless = false;
+    bool help = false;
+    long frames = -1;  // quit after this many frames; -1 runs until closed
+    std::string screenshot;
+    int windowW = 0, windowH = 0;  // 0: a default that fits the screen
+    std::string dataDir;
+    std::string assetsDir;
+    std::string lang;
+    std::string inspectMap;
+    std::string error;  // set when the flags could not be read
+};
+
+DesktopOptions parseOptions(int argc, char** argv);
+const char* usageText();

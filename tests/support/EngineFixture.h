@@ -1,0 +1,17 @@
+// A clean director for each test: no scene, no schedules, no delegates, time stepped by hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Director.h"
+
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    void SetUp() override { eng::Director::getInstance()->reset(); }
+    void TearDown() override { eng::Director::getInstance()->reset(); }
+    // Steps the director n frames of exactly 1/60 s.
+    void frames(int n, float dt = kFrame) {
+        for (int i = 0; i < n; ++i) eng::Director::getInstance()->step(dt);
+    }
+};
