@@ -3,13 +3,30 @@
 
 Files under assets/ are copied as they are, keeping their relative names
 ("luaConfig/...", "lua/...", "res/..."), except the source folders listed in
-SOURCE_DIRS, which build steps turn into game files. Only what changed is
-rebuilt: every output is compared with its inputs' modification times.
+SOURCE_DIRS, which build steps turn into game files: the drawing code in
+assets/art (SVG rasterised with rsvg-convert, frames packed into sheets, the
+animation packs) and the recipes and scores in assets/sound (sox, fluidsynth,
+oggenc). Only what changed is rebuilt: copies compare modification times,
+generated files compare a hash of their source with the one stored in the cache.
 """
 import argparse
+import glob
+import hashlib
+import importlib.util
 import os
 import shutil
 import sys
+import time
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from assetgen.cache import BuildCache  # noqa: E402
+from assetgen.packs import build_packs  # noqa: E402
+from assetgen.raster import rasterise  # noqa: E402
+from assetgen.registry import Registry  # noqa: E402
+from assetgen.sheets import build_sheets  # noqa: E402
+from assetgen.sound import build_sounds  # noqa: E402
 
 SOURCE_DIRS = {"art", "sound"}
 FONT_NAME = "FZY4JW--GB1-0.ttf"
@@ -57,16 +74,61 @@ def place_font(out_root):
     return True
 
 
+def code_version(*names):
+    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "assetgen")
+    h = hashlib.sha1()
+    for n in names:
+        with open(os.path.join(here, n), "rb") as f:
+            h.update(f.read())
+    return h.hexdigest()[:12]
+
+
+def load_sources(src_root):
+    """Runs build(reg) of every module in assets/art and assets/sound."""
+    reg = Registry()
+    for folder in sorted(SOURCE_DIRS):
+        path = os.path.join(src_root, folder)
+        if path not in sys.path:
+            sys.path.insert(0, path)
+        for module_path in sorted(glob.glob(os.path.join(path, "*.py"))):
+            name = f"gd_{folder}_{os.path.basename(module_path)[:-3]}"
+            spec = importlib.util.spec_from_file_location(name, module_path)
+            module = importlib.util.module_from_spec(spec)
+            spec.loader.exec_module(module)
+            if hasattr(module, "build"):
+                module.build(reg)
+    return reg
+
+
+def generate(src_root, out_root, cache_root):
+    reg = load_sources(src_root)
+    cache = BuildCache(cache_root)
+    try:
+        images = {os.path.join(out_root, p): svg for p, svg in reg.images.items()}
+        n_img = rasterise(images, cache, cache_root, code_version("raster.py"))
+        n_frames, n_sheets = build_sheets(reg, out_root, cache, cache_root, code_version("raster.py", "sheets.py"))
+        n_files = build_packs(reg, out_root)
+        n_snd = build_sounds(reg, out_root, cache, os.path.join(cache_root, "sound"),
+                             code_version("sound.py", "midi.py"))
+    finally:
+        cache.save()
+    return n_img + n_frames + n_sheets + n_files + n_snd
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--src", required=True)
     ap.add_argument("--out", required=True)
+    ap.add_argument("--cache", help="work folder for the incremental build (default: beside --out)")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    start = time.monotonic()
     copied = copy_tree(args.src, args.out)
     ok = place_font(args.out)
-    if copied:
-        print(f"build_assets: {copied} files copied")
+    cache_root = args.cache or os.path.join(os.path.dirname(os.path.abspath(args.out)), "asset-cache")
+    made = generate(args.src, args.out, cache_root)
+    if copied or made:
+        print(f"build_assets: {copied} files copied, {made} generated in {time.monotonic() - start:.1f} s")
     return 0 if ok else 1
 
 
