@@ -1,0 +1,250 @@
+#include <string>
+#include <vector>
+
+#include "engine/action/Composite.h"
+#include "ui/Button.h"
+#include "ui/UiFixture.h"
+
+using eng::Vec2;
+
+namespace {
+
+class ButtonTest : public UiTest {
+protected:
+    // A 100 x 50 button centred at `at`, counting its clicks.
+    ui::Button* makeButton(Vec2 at, bool withStates = true, int* clicks = nullptr) {
+        ui::Button* b = withStates ? ui::Button::create(box(100, 50), box(100, 50), box(100, 50))
+                                   : ui::Button::create(box(100, 50), nullptr, nullptr);
+        b->setAnchorPoint(Vec2(0.5f, 0.5f));
+        b->setPosition(at);
+        if (clicks) b->setHandler([clicks](ui::Button*) { ++*clicks; });
+        scene->addChild(b);
+        return b;
+    }
+};
+
+TEST_F(ButtonTest, SharedGateRefusesAnyPressForTwoTenthsOfASecond) {
+    struct Case {
+        int framesBetween;
+        bool secondAccepted;
+    };
+    for (Case c : {Case{0, false}, Case{6, false}, Case{11, false}, Case{12, true}, Case{30, true}}) {
+        SCOPED_TRACE(c.framesBetween);
+        SetUp();
+        int a = 0, b = 0;
+        makeButton(Vec2(100, 100), true, &a);
+        makeButton(Vec2(300, 100), true, &b);
+        Finger f;
+        f.tap(Vec2(100, 100));
+        frames(c.framesBetween);
+        f.tap(Vec2(300, 100));
+        EXPECT_EQ(a, 1);
+        EXPECT_EQ(b, c.secondAccepted ? 1 : 0);
+        TearDown();
+    }
+}
+
+TEST_F(ButtonTest, RePressIntervalDeclinesEarlyPressesToWhatLiesBehind) {
+    struct Case {
+        float interval;
+        int framesBetween;
+        bool secondAccepted;
+    };
+    const Case cases[] = {{0.0f, 12, true}, {1.0f, 30, false}, {1.0f, 59, false},
+                          {1.0f, 62, true}, {2.0f, 90, false}, {2.0f, 125, true}};
+    for (Case c : cases) {
+        SCOPED_TRACE(std::to_string(c.interval) + " after " + std::to_string(c.framesBetween));
+        SetUp();
+        CatchAll behind;
+        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(&behind, 100, true);
+        int clicks = 0;
+        ui::Button* b = makeButton(Vec2(100, 100), true, &clicks);
+        b->m_rePressInterval = c.interval;
+        Finger f;
+        f.tap(Vec2(100, 100));
+        frames(c.framesBetween);
+        f.tap(Vec2(100, 100));
+        EXPECT_EQ(clicks, c.secondAccepted ? 2 : 1);
+        EXPECT_EQ(behind.began, c.secondAccepted ? 0 : 1);
+        TearDown();
+        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(&behind);
+    }
+}
+
+TEST_F(ButtonTest, PressShowsSelectedImageAndSlidingOffCancelsTheClick) {
+    int clicks = 0;
+    ui::Button* b = makeButton(Vec2(100, 100), true, &clicks);
+    Finger f;
+    f.down(Vec2(100, 100));
+    EXPECT_TRUE(b->isPressed());
+    EXPECT_FALSE(b->getNormalNode()->isVisible());
+    EXPECT_TRUE(b->getSelectedNode()->isVisible());
+    f.move(Vec2(200, 100));
+    EXPECT_FALSE(b->isPressed());
+    EXPECT_TRUE(b->getNormalNode()->isVisible());
+    f.move(Vec2(100, 100));  // coming back does not press again
+    EXPECT_FALSE(b->isPressed());
+    f.up(Vec2(100, 100));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(b->getNormalNode()->isVisible());
+    EXPECT_FALSE(b->getSelectedNode()->isVisible());
+}
+
+TEST_F(ButtonTest, HitAreaIsTheNormalImageAsSeenFromTheButton) {
+    struct Case {
+        Vec2 point;
+        bool hit;
+    };
+    // A 100 x 50 button centred at (200, 200) and scaled by 2: it covers (100..300, 150..250).
+    const Case cases[] = {{{200, 200}, true}, {{101, 151}, true},  {{299, 249}, true},
+                          {{99, 200}, false}, {{200, 251}, false}, {{305, 200}, false}};
+    for (Case c : cases) {
+        SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));
+        SetUp();
+        int clicks = 0;
+        ui::Button* b = makeButton(Vec2(200, 200), true, &clicks);
+        b->setScale(2);
+        Finger f;
+        f.tap(c.point);
+        EXPECT_EQ(clicks, c.hit ? 1 : 0);
+        TearDown();
+    }
+}
+
+TEST_F(ButtonTest, LongPressReportsTheHoldAndItsReleaseInsteadOfAClick) {
+    int clicks = 0;
+    std::vector<bool> reports;
+    ui::Button* b = makeButton(Vec2(100, 100), true, &clicks);
+    b->m_longPressHandler = [&](bool held) { reports.push_back(held); };
+    Finger f;
+    f.down(Vec2(100, 100));
+    frames(41);
+    EXPECT_TRUE(reports.empty());
+    frames(1);  // 0.7 s held
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    frames(30);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    f.up(Vec2(100, 100));
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+    EXPECT_EQ(clicks, 0);
+
+    // A short press afterwards is an ordinary click.
+    frames(12);
+    f.tap(Vec2(100, 100));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(ButtonTest, LongHoldWithoutLongPressHandlerStillClicks) {
+    int clicks = 0;
+    makeButton(Vec2(100, 100), true, &clicks);
+    Finger f;
+    f.down(Vec2(100, 100));
+    frames(120);
+    f.up(Vec2(100, 100));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, ImagesFollowPressedAndEnabled) {
+    // A button with only a normal image keeps showing it while pressed.
+    ui::Button* plain = makeButton(Vec2(100, 100), false);
+    Finger f;
+    f.down(Vec2(100, 100));
+    EXPECT_TRUE(plain->getNormalNode()->isVisible());
+    f.up(Vec2(100, 100));
+
+    // Disabled without a disabled image: same look, every touch declined.
+    frames(12);
+    CatchAll behind;
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(&behind, 100, true);
+    int clicks = 0;
+    plain->setHandler([&](ui::Button*) { ++clicks; });
+    plain->setEnable(false);
+    EXPECT_TRUE(plain->getNormalNode()->isVisible());
+    f.tap(Vec2(100, 100));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(behind.began, 1);
+
+    // With a disabled image it shows instead of the others.
+    ui::Button* full = makeButton(Vec2(300, 100), true);
+    full->setEnable(false);
+    EXPECT_FALSE(full->getNormalNode()->isVisible());
+    EXPECT_FALSE(full->getSelectedNode()->isVisible());
+    EXPECT_TRUE(full->getDisabledNode()->isVisible());
+    full->setEnable(true);
+    EXPECT_TRUE(full->getNormalNode()->isVisible());
+    EXPECT_FALSE(full->getDisabledNode()->isVisible());
+    eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(&behind);
+}
+
+TEST_F(ButtonTest, ClickedActionRunsBeforeTheHandlerAndRestartsTheCommonAction) {
+    int clicks = 0;
+    ui::Button* b = makeButton(Vec2(100, 100), true, &clicks);
+    b->setCommonAction(eng::RepeatForever::create(eng::DelayTime::create(1.0f)));
+    b->setOnClickedAction(
+        eng::Sequence::create(eng::DelayTime::create(0.25f), eng::DelayTime::create(0.25f)));
+    b->startCommonAction();
+    frames(1);
+    ASSERT_NE(b->getActionByTag(ui::Button::kCommonActionTag), nullptr);
+
+    Finger f;
+    f.tap(Vec2(100, 100));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(b->isClickedActionRunning());
+    EXPECT_EQ(b->getActionByTag(ui::Button::kCommonActionTag), nullptr);  // paused for the click
+    frames(15);
+    f.tap(Vec2(100, 100));  // refused while the clicked action plays
+    frames(15);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(b->isClickedActionRunning());
+    EXPECT_NE(b->getActionByTag(ui::Button::kCommonActionTag), nullptr);
+    frames(60);
+    EXPECT_EQ(clicks, 1);
+
+    // And it works again for the next click.
+    f.tap(Vec2(100, 100));
+    frames(31);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonTest, InterruptedOrRemovedButtonsComeBackUsable) {
+    int clicks = 0;
+    ui::Button* b = makeButton(Vec2(100, 100), true, &clicks);
+    b->m_rePressInterval = 5.0f;
+    Finger f;
+    f.down(Vec2(100, 100));
+    f.cancel();
+    EXPECT_FALSE(b->isPressed());
+    EXPECT_TRUE(b->getNormalNode()->isVisible());
+    EXPECT_EQ(clicks, 0);
+
+    // Taken off the stage while its re-press guard runs, then put back.
+    eng::RefPtr<ui::Button> keep(b);
+    b->removeFromParentAndCleanup(true);
+    scene->addChild(b);
+    frames(12);
+    f.tap(Vec2(100, 100));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, HandlerMayRemoveTheButtonsPanel) {
+    eng::Node* panel = eng::Node::create();
+    scene->addChild(panel);
+    ui::Button* b = ui::Button::create(box(100, 50), nullptr, nullptr);
+    b->setPosition(Vec2(50, 50));
+    panel->addChild(b);
+    int clicks = 0;
+    b->setHandler([&](ui::Button*) {
+        ++clicks;
+        panel->removeFromParentAndCleanup(true);
+    });
+    const void* delegate = static_cast<eng::TargetedTouchDelegate*>(b);
+    frames(1);
+    Finger f;
+    f.tap(Vec2(60, 60));
+    EXPECT_EQ(clicks, 1);
+    frames(2);
+    EXPECT_FALSE(eng::Director::getInstance()->getTouchDispatcher()->hasDelegate(delegate));
+}
+
+}  // namespace
