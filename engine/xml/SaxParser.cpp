@@ -37,12 +37,16 @@ bool SaxParser::init(const char* encoding) {
     return true;
 }
 
+int SaxParser::currentLine() const {
+    return m_active ? static_cast<int>(XML_GetCurrentLineNumber(static_cast<XML_Parser>(m_active))) : 0;
+}
+
 bool SaxParser::parse(const std::string& fullPath) {
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) {
         m_error = "cannot read \"" + fullPath + "\"";
         m_errorLine = 0;
-        logLine("xml: %s", m_error.c_str());
+        if (!m_quiet) logLine("xml: %s", m_error.c_str());
         return false;
     }
     std::ostringstream ss;
@@ -56,26 +60,28 @@ bool SaxParser::parseBuffer(const char* data, size_t len, const std::string& nam
     m_errorLine = 0;
     if (len > static_cast<size_t>(INT_MAX)) {
         m_error = "\"" + name + "\" is too large";
-        logLine("xml: %s", m_error.c_str());
+        if (!m_quiet) logLine("xml: %s", m_error.c_str());
         return false;
     }
     XML_Parser p = XML_ParserCreate(m_encoding.c_str());
     if (!p) {
         m_error = "cannot create a parser for encoding " + m_encoding;
-        logLine("xml: %s", m_error.c_str());
+        if (!m_quiet) logLine("xml: %s", m_error.c_str());
         return false;
     }
     NullDelegator none;
     XML_SetUserData(p, m_delegator ? m_delegator : &none);
     XML_SetElementHandler(p, onStart, onEnd);
     XML_SetCharacterDataHandler(p, onText);
+    m_active = p;
     bool ok = XML_Parse(p, data ? data : "", static_cast<int>(len), XML_TRUE) == XML_STATUS_OK;
+    m_active = nullptr;
     if (!ok) {
         m_errorLine = static_cast<int>(XML_GetCurrentLineNumber(p));
         std::ostringstream msg;
         msg << "\"" << name << "\" line " << m_errorLine << ": " << XML_ErrorString(XML_GetErrorCode(p));
         m_error = msg.str();
-        logLine("xml: %s", m_error.c_str());
+        if (!m_quiet) logLine("xml: %s", m_error.c_str());
     }
     XML_ParserFree(p);
     return ok;

@@ -1,0 +1,30 @@
+// Decoding of TMX tile data: CSV, base64, zlib and gzip, and the <data> element that holds them.
+// Every decoder checks its input against the size it expects and says what is wrong.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct XmlElement;
+
+namespace tmx {
+
+// Whole-text numbers: false on empty text, trailing junk or overflow.
+bool parseInt(const char* text, int& out);
+bool parseFloat(const char* text, float& out);
+
+// Standard alphabet, whitespace skipped, "=" padding only at the end.
+bool decodeBase64(const std::string& text, std::string& out, std::string& why);
+// Inflates a zlib (or, with gzip, a gzip) stream that must give exactly `expected` bytes.
+bool inflateExactly(const std::string& in, bool gzip, size_t expected, std::string& out, std::string& why);
+// Comma-separated decimal gids; a trailing comma is tolerated.
+bool parseCsv(const std::string& text, std::vector<uint32_t>& out, std::string& why);
+// The raw gids (flip bits still set) of a <data> element holding `count` cells.
+bool decodeLayerData(const XmlElement& data, size_t count, std::vector<uint32_t>& out, std::string& why);
+
+}  // namespace tmx
+}  // namespace eng

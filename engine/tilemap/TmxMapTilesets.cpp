@@ -1,0 +1,92 @@
+// Tilesets of a TMX map, embedded or in external .tsx files; images resolve against their own file.
+#include "engine/resource/FileUtils.h"
+#include "engine/tilemap/TmxMap.h"
+#include "engine/tilemap/TmxMapData.h"
+#include "engine/xml/XmlTree.h"
+
+namespace eng {
+
+bool TmxMap::readTileset(const XmlElement& e, const std::string& relativeTo) {
+    TmxTileset ts;
+    int first = 0;
+    const char* fg = e.attribute("firstgid");
+    if (!fg || !tmx::parseInt(fg, first) || first <= 0)
+        return fail(e.line, std::string("tileset has a bad firstgid \"") + (fg ? fg : "") + "\"");
+    ts.firstGid = static_cast<uint32_t>(first);
+
+    if (const char* source = e.attribute("source")) {
+        ts.sourcePath = FileUtils::getInstance().fullPathFromRelativeFile(source, relativeTo);
+        XmlElement root;
+        std::string why;
+        if (!parseXmlTreeFile(ts.sourcePath, root, why))
+            return fail(e.line, std::string("tileset \"") + source + "\": " + why);
+        if (root.name != "tileset")
+            return fail(ts.sourcePath, root.line, "the root element is <" + root.name + ">, not <tileset>");
+        if (!readTilesetBody(root, ts.sourcePath, ts)) return false;
+    } else if (!readTilesetBody(e, relativeTo, ts)) {
+        return false;
+    }
+    m_tilesets.push_back(std::move(ts));
+    return true;
+}
+
+bool TmxMap::readTilesetBody(const XmlElement& e, const std::string& file, TmxTileset& ts) {
+    if (const char* n = e.attribute("name")) ts.name = n;
+    const std::string where = "tileset \"" + ts.name + "\"";
+    struct Field {
+        const char* key;
+        int* out;
+        bool required;
+        int min;
+    } fields[] = {{"tilewidth", &ts.tileWidth, true, 1},  {"tileheight", &ts.tileHeight, true, 1},
+                  {"tilecount", &ts.tileCount, false, 0}, {"columns", &ts.columns, false, 0},
+                  {"spacing", &ts.spacing, false, 0},     {"margin", &ts.margin, false, 0}};
+    for (auto& f : fields) {
+        const char* v = e.attribute(f.key);
+        if (!v) {
+            if (f.required) return fail(file, e.line, where + " has no " + f.key);
+            continue;
+        }
+        if (!tmx::parseInt(v, *f.out) || *f.out < f.min)
+            return fail(file, e.line, where + ": " + f.key + " \"" + v + "\" is not valid");
+    }
+    if (const XmlElement* off = e.firstChild("tileoffset")) {
+        float x = 0, y = 0;
+        if (const char* v = off->attribute("x")) tmx::parseFloat(v, x);
+        if (const char* v = off->attribute("y")) tmx::parseFloat(v, y);
+        ts.tileOffset = Vec2(x, -y);  // Tiled's offset points down
+    }
+    if (const XmlElement* img = e.firstChild("image")) {
+        const char* src = img->attribute("source");
+        if (!src || !*src) return fail(file, img->line, where + ": <image> has no source");
+        ts.imagePath = FileUtils::getInstance().fullPathFromRelativeFile(src, file);
+        if (const char* v = img->attribute("width")) tmx::parseInt(v, ts.imageWidth);
+        if (const char* v = img->attribute("height")) tmx::parseInt(v, ts.imageHeight);
+    }
+    // Old files leave out what the image size implies.
+    int stepX = ts.tileWidth + ts.spacing, stepY = ts.tileHeight + ts.spacing;
+    if (ts.columns == 0 && ts.imageWidth > 0)
+        ts.columns = (ts.imageWidth - 2 * ts.margin + ts.spacing) / stepX;
+    if (ts.tileCount == 0 && ts.columns > 0 && ts.imageHeight > 0)
+        ts.tileCount = ts.columns * ((ts.imageHeight - 2 * ts.margin + ts.spacing) / stepY);
+
+    for (auto& t : e.children) {
+        if (t.name != "tile") continue;
+        int id = -1;
+        const char* idText = t.attribute("id");
+        if (!idText || !tmx::parseInt(idText, id) || id < 0)
+            return fail(file, t.line, where + ": <tile> has a bad id \"" + (idText ? idText : "") + "\"");
+        const std::string tileWhere = where + " tile " + std::to_string(id);
+        TmxProperties props;
+        if (!readProperties(t, file, tileWhere, props)) return false;
+        if (!props.empty()) ts.tileProperties[id] = std::move(props);
+        if (const XmlElement* img = t.firstChild("image"))
+            if (const char* src = img->attribute("source"))
+                ts.tileImages[id] = FileUtils::getInstance().fullPathFromRelativeFile(src, file);
+    }
+    if (ts.imagePath.empty() && ts.tileImages.empty() && ts.tileCount > 0)
+        return fail(file, e.line, where + " has no image");
+    return true;
+}
+
+}  // namespace eng
