@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Host.h"
 #include "engine/resource/FileUtils.h"
+#include "engine/tilemap/TmxMap.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ int main(int argc, char** argv) {
     if (opt.help) {
         std::fputs(usageText(), stdout);
         return 0;
+    }
+    if (!opt.inspectMap.empty()) {
+        std::string summary;
+        bool ok = eng::describeMap(opt.inspectMap, summary);
+        if (ok) std::fputs(summary.c_str(), stdout);  // a failure has already been logged
+        return ok ? 0 : 1;
     }
     if (!opt.headless && !hasDisplay()) {
         std::fprintf(stderr, "glimmer-dash: no display found; run with --headless\n");
