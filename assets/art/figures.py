@@ -203,13 +203,13 @@ def build(reg):
     reds = []
     for k in range(4):
         name = f"hongguaiwu_1_{k + 1}.png"
-        reg.frame(TITLE_SHEET, name, scaled(190, monster("red", [0, 1, 2, 0][k], blink=(k == 3))))
+        reg.frame(TITLE_SHEET, name, scaled(150, monster("red", [0, 1, 2, 0][k], blink=(k == 3))))
         reds.append(name)
     reg.anim(PACK, "red_monster_animation", 0.15, reds + reds[::-1])
     blues = []
     for k in range(4):
         name = f"lvguaiwu_{k + 1}.png"
-        reg.frame(TITLE_SHEET, name, scaled(140, monster("teal", k, blink=(k == 2))))
+        reg.frame(TITLE_SHEET, name, scaled(124, monster("teal", k, blink=(k == 2))))
         blues.append(name)
     reg.anim(PACK, "blue_monster_animation", 0.15, blues + blues[::-1])
     heroes = []
@@ -217,6 +217,6 @@ def build(reg):
              dict(squash=0.1), dict(blink=True)]
     for k, pose in enumerate(poses, 1):
         name = f"zhujiao_{k}.png"
-        reg.frame(TITLE_SHEET, name, scaled(150, hero(**pose)))
+        reg.frame(TITLE_SHEET, name, scaled(124, hero(**pose)))
         heroes.append(name)
     reg.anim(PACK, "hero_animation", 0.12, heroes)

@@ -69,10 +69,10 @@ def path(d, fill="none", stroke=None, sw=0, extra=""):
     return f'<path d="{d}" fill="{fill}"{s} {extra}/>'
 
 
-def poly(points, fill, stroke=None, sw=0):
+def poly(points, fill, stroke=None, sw=0, extra=""):
     pts = " ".join(f"{x:.2f},{y:.2f}" for x, y in points)
     s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
-    return f'<polygon points="{pts}" fill="{fill}"{s}/>'
+    return f'<polygon points="{pts}" fill="{fill}"{s} {extra}/>'
 
 
 def text(x, y, s, size, fill="#ffffff", stroke=OUTLINE, sw=None, anchor="middle", weight="bold"):

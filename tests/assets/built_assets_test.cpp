@@ -1,9 +1,12 @@
 // Checks the built asset folder against the manifest, and the sources against it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <regex>
+#include <set>
 
 #include "asset_index.h"
 #include "manifest.h"
@@ -115,13 +118,19 @@ TEST(BuiltAssets, SwappedImagesShareOneSize) {
     std::map<std::string, std::vector<std::string>> groups = {
         {"hero", {"ui/look/hero_1.png", "ui/role_yun_1.png"}},
         {"exit", {"ui/hole_export.png", "ui/hole_export_opened.png"}},
+        {"theme cloud", {"ui/cloud_1.png", "animation/cloud_1.png"}},
     };
     for (const auto& e : manifest().entries) {
         if (e.kind != "file") continue;
         for (const char* prefix : {"ui/digit_", "ui/pass_digit_", "ui/score_digit_", "ui/passview_digit_",
                                    "animation/cloud_", "animation/ing_"}) {
             std::string pre = prefix;
-            if (e.name.compare(0, pre.size(), pre) == 0) groups[pre].push_back(e.name);
+            // Only the numbered members: "ui/digit_7.png", not "ui/digit_back.png".
+            static const std::regex numbered(R"(\d+\.png)");
+            if (e.name.compare(0, pre.size(), pre) == 0 &&
+                std::regex_match(e.name.substr(pre.size()), numbered)) {
+                groups[pre].push_back(e.name);
+            }
         }
     }
     for (const auto& [group, files] : groups) {
@@ -136,6 +145,35 @@ TEST(BuiltAssets, SwappedImagesShareOneSize) {
                                  << first.second << "):\n"
                                  << join(odd);
     }
+}
+
+TEST(BuiltAssets, ToolkitDataFilesAreWellFormed) {
+    std::string texture;
+    auto frames = plistFrames(readFile(kRoot + "/res/ui/ln.plist"), &texture);
+    EXPECT_EQ(std::set<std::string>(frames.begin(), frames.end()),
+              (std::set<std::string>{"Half Circle.png", "Lightning Segment.png"}));
+    EXPECT_EQ(texture, "ln.png");
+
+    std::string offsets = readFile(kRoot + "/res/offsets/hero_hop.bin");
+    ASSERT_GE(offsets.size(), 2u);
+    size_t records = static_cast<uint8_t>(offsets[1]);
+    EXPECT_LE(records, 64u);
+    EXPECT_EQ(offsets.size(), 2 + 4 * records);
+
+    // Every interval row names its frame count and at least that many delays.
+    std::string table = readFile(kRoot + "/res/configure/internal_animation.xml");
+    const std::regex row(R"re(id="(\d+)"\s+res="([^"]*)"\s+frame_count="(\d+)"\s+delays="([^"]*)")re");
+    int rows = 0;
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator();
+         ++it) {
+        ++rows;
+        int count = std::stoi((*it)[3].str());
+        std::string delays = (*it)[4].str();
+        int values = delays.empty() ? 0 : 1 + static_cast<int>(std::count(delays.begin(), delays.end(), ','));
+        EXPECT_LE(count, values) << "interval " << (*it)[1].str();
+        EXPECT_TRUE(packs().animations.count((*it)[2].str())) << "interval res " << (*it)[2].str();
+    }
+    EXPECT_GT(rows, 0);
 }
 
 // The other direction: every asset path the Lua tables or the code quote is listed. Until

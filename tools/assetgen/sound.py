@@ -47,7 +47,7 @@ def _music(score, wav, tmp):
     _run(["sox", full, body, "trim", "0", f"{samples}s"])
     _run(["sox", full, tail, "trim", f"{samples}s", "fade", "0", "-0", "0.5"])
     _run(["sox", tail, padded, "pad", "0", f"{samples}s", "trim", "0", f"{samples}s"])
-    _run(["sox", "-m", "-v", "1", body, "-v", "1", padded, wav, "trim", "0", f"{samples}s"])
+    _run(["sox", "-m", "-v", "1", body, "-v", "1", padded, wav, "trim", "0", f"{samples}s", "gain", "-n", "-2"])
     for p in (mid, full, body, tail, padded):
         os.remove(p)
 
