@@ -1,0 +1,98 @@
+// Starts a real JVM (one per forked child: a process can create only one) with a Java class
+// written for the test, and checks what reaches Java and the fallbacks of a host lacking methods.
+#include <gtest/gtest.h>
+#include <jni.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/jni/JniHelper.h"
+#include "platform/JniUtil.h"
+#include "platform/jni/JniJavaBridge.h"
+
+namespace {
+
+JNIEnv* startJvm(const std::string& classPath) {
+    std::string opt = "-Djava.class.path=" + classPath;
+    JavaVMOption options[2];
+    options[0].optionString = const_cast<char*>(opt.c_str());
+    options[1].optionString = const_cast<char*>("-Xrs");  // leave the process's signals alone
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = 2;
+    args.options = options;
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+    eng::JniHelper::setJavaVM(vm);
+    return env;
+}
+
+std::string staticString(JNIEnv* env, const char* field) {
+    jclass cls = env->FindClass(kJniUtilsClass);
+    jfieldID id = env->GetStaticFieldID(cls, field, "Ljava/lang/String;");
+    auto s = static_cast<jstring>(env->GetStaticObjectField(cls, id));
+    return eng::JniHelper::jstringToString(env, s);
+}
+
+// Runs body in a child process with its own JVM; the test fails when the child reports failures.
+void inChildJvm(const std::string& classDir, const std::function<void(JNIEnv*)>& body) {
+    fflush(nullptr);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        JNIEnv* env = startJvm(classDir);
+        if (!env) _exit(3);
+        static JniJavaBridge bridge;
+        setJavaBridge(&bridge);
+        body(env);
+        fflush(nullptr);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+const std::string kClasses = std::string(GD_BINARY_DIR) + "/java";
+
+}  // namespace
+
+TEST(JvmBridge, CommandTextsReachJava) {
+    inChildJvm(kClasses + "/full", [](JNIEnv* env) {
+        std::string toast = JniUtil::command("toast", "toast", JniUtil::member("message", "网络不可以用"));
+        JniUtil::callJni(toast.c_str());
+        EXPECT_EQ(staticString(env, "lastCommand"), toast);
+        std::string lang = JniUtil::command("language", "language", "");
+        EXPECT_EQ(JniUtil::callLanguage(lang.c_str()), 2);
+        EXPECT_EQ(staticString(env, "lastLanguageCommand"), lang);
+        EXPECT_FALSE(JniUtil::isNetworkAvailable());
+        JniUtil::copyFileToSdcard("/data/default_share.jpg");
+        EXPECT_EQ(staticString(env, "lastCopied"), "/data/default_share.jpg");
+    });
+}
+
+TEST(JvmBridge, AHostLackingMethodsGivesTheFallbacks) {
+    inChildJvm(kClasses + "/partial", [](JNIEnv* env) {
+        EXPECT_EQ(JniUtil::callLanguage("{}"), 300);
+        EXPECT_TRUE(JniUtil::isNetworkAvailable());
+        JniUtil::callJni("{\"group\":\"about\", \"func\":\"feedback\", \"attr\":{}}");
+        EXPECT_EQ(staticString(env, "lastCommand"),
+                  "{\"group\":\"about\", \"func\":\"feedback\", \"attr\":{}}");
+        EXPECT_FALSE(env->ExceptionCheck());
+    });
+}
+
+TEST(JvmBridge, JavaStringsCopyToUtf8) {
+    inChildJvm(kClasses + "/full", [](JNIEnv* env) {
+        jstring s = env->NewStringUTF("蓝橙 share");
+        char* c = jstringToChar(env, s);
+        ASSERT_NE(c, nullptr);
+        EXPECT_STREQ(c, "蓝橙 share");
+        free(c);
+        EXPECT_EQ(jstringToChar(env, env->NewStringUTF("")), nullptr);
+    });
+}
