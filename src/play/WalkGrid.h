@@ -8,11 +8,17 @@
 
 #include "play/GameMapDataUtil.h"
 
+namespace eng {
+class TmxMap;
+}
+
 class WalkGrid {
 public:
     WalkGrid() = default;
     // All walls.
     WalkGrid(int mw, int mh);
+    // From the "forehead" layer of a loaded map; a map without it logs and has only walls.
+    static WalkGrid fromMap(const eng::TmxMap& map);
 
     int width() const { return m_w; }
     int height() const { return m_h; }

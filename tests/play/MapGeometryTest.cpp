@@ -1,6 +1,7 @@
 // Cell conversions, walkability bounds and the hero's movement step on a small maze.
 #include <gtest/gtest.h>
 
+#include "engine/tilemap/TmxMap.h"
 #include "play/GameMapDataUtil.h"
 #include "play/HeroMover.h"
 #include "play/PlayTestMaps.h"
@@ -134,6 +135,43 @@ TEST(HeroStep, DiagonalFallsBackToXThenY) {
         EXPECT_FLOAT_EQ(got.x, c.want.x) << c.what;
         EXPECT_FLOAT_EQ(got.y, c.want.y) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WalkGridFromMap, OnlyTheExactTextTrueIsWalkable) {
+    eng::TmxMap map;
+    ASSERT_TRUE(map.loadFile(GD_TEST_FIXTURES "/play/walk.tmx"));
+    WalkGrid grid = WalkGrid::fromMap(map);
+    struct Case {
+        int col, row;
+        bool walkable;
+        const char* what;
+    } cases[] = {
+        {0, 0, true, "\"true\""},
+        {1, 0, false, "\"True\""},
+        {2, 0, false, "\"1\""},
+        {3, 0, false, "no properties"},
+        {4, 0, false, "\"false\""},
+        {5, 0, false, "another key"},
+        {0, 1, false, "empty cell"},
+        {1, 1, false, "\"true \" with a space"},
+        {2, 1, true, "flipped tile"},
+        {3, 1, true, "\"true\" again"},
+        {6, 0, false, "right of the map"},
+        {0, 2, false, "below the map"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(grid.isWalkableCell(c.col, c.row), c.walkable) << c.what;
+}
+
+TEST(WalkGridFromMap, AMapWithoutForeheadIsAllWalls) {
+    eng::TmxMap map;
+    ASSERT_TRUE(map.loadFile(GD_TEST_FIXTURES "/play/walk_no_forehead.tmx"));
+    WalkGrid grid = WalkGrid::fromMap(map);
+    ASSERT_EQ(grid.width(), 6);
+    for (int col = 0; col < 6; ++col) EXPECT_FALSE(grid.isWalkableCell(col, 0));
 }
 
 }  // namespace
