@@ -68,6 +68,7 @@ void AudioEngine::end() {
     m_playing.clear();
     m_mixerOpen = false;
     m_musicPlaying = false;
+    m_effectsPaused = false;
     m_tried = false;
     m_silent = false;
 }
@@ -205,10 +206,12 @@ void AudioEngine::stopAllEffects() {
 
 void AudioEngine::pauseAllEffects() {
     if (ready()) Mix_Pause(-1);
+    m_effectsPaused = true;
 }
 
 void AudioEngine::resumeAllEffects() {
     if (ready()) Mix_Resume(-1);
+    m_effectsPaused = false;
 }
 
 void AudioEngine::setEffectsVolume(float volume) {

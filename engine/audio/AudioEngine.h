@@ -45,6 +45,7 @@ public:
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
+    bool areEffectsPaused() const { return m_effectsPaused; }
     float getEffectsVolume() const { return m_effectsVolume; }
     void setEffectsVolume(float volume);
 
@@ -61,7 +62,8 @@ private:
 
     bool m_tried = false, m_silent = false, m_mixerOpen = false;
     Mix_Music* m_music = nullptr;
-    bool m_musicPlaying = false;  // requested and not stopped: the state kept when silent
+    bool m_musicPlaying = false;
+    bool m_effectsPaused = false;  // requested and not stopped: the state kept when silent
     float m_musicVolume = 1.0f, m_effectsVolume = 1.0f;
     std::map<std::string, Mix_Chunk*> m_chunks;  // by full path
     std::map<unsigned int, Playing> m_playing;

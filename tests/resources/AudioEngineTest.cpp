@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -94,15 +95,23 @@ TEST_F(AudioEngineTest, EffectsPauseResumeAndStopByTheirIds) {
     EXPECT_NE(a, b);
     EXPECT_EQ(Mix_Playing(-1), 2);
 
+    // The mixer stamps a pause with the SDL clock, which still reads 0 in the first millisecond of a
+    // process; its own count is checked only once the clock runs.
+    const bool mixerCounts = SDL_GetTicks() > 0;
     audio.pauseAllEffects();
-    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_TRUE(audio.areEffectsPaused());
+    if (mixerCounts) {
+        EXPECT_EQ(Mix_Paused(-1), 2);
+    }
     audio.pauseBackgroundMusic();  // music is apart from the effects
     audio.resumeAllEffects();
+    EXPECT_FALSE(audio.areEffectsPaused());
     EXPECT_EQ(Mix_Paused(-1), 0);
 
     audio.pauseAllEffects();
     unsigned int c = audio.playEffect("click.wav");  // playing an effect resumes the paused ones first
     EXPECT_NE(c, 0u);
+    EXPECT_FALSE(audio.areEffectsPaused());
     EXPECT_EQ(Mix_Paused(-1), 0);
 
     audio.stopEffect(a);
@@ -134,6 +143,7 @@ TEST_F(AudioEngineTest, WithoutADeviceItRunsSilentlyKeepsStateAndSaysSoOnce) {
         EXPECT_NE(audio.playEffect("click.wav"), 0u);
         EXPECT_EQ(audio.playEffect("absent.wav"), 0u);
         audio.pauseAllEffects();
+        EXPECT_TRUE(audio.areEffectsPaused());
         audio.resumeAllEffects();
         audio.setEffectsVolume(0.8f);
         EXPECT_EQ(audio.getEffectsVolume(), 0.8f);
