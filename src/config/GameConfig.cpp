@@ -1,0 +1,106 @@
+#include "config/GameConfig.h"
+
+#include <cstdio>
+
+#include "config/OnlineParamDefaults.h"
+#include "config/TextUtil.h"
+#include "engine/base/Log.h"
+#include "model/Singleton.h"
+#include "model/UserDefultUtil.h"
+#include "platform/RemoteParameters.h"
+
+#ifndef GD_CHANNEL
+#define GD_CHANNEL "desktop"
+#endif
+
+namespace {
+
+const char* const kKeyCommentFinish = "key_CommentFinish";
+const char* const kKeyBackgroundMusic = "key_b_background_music";
+const char* const kKeyEffect = "key_b_effect";
+
+const char* yesNo(bool b) { return b ? "true" : "false"; }
+
+UserDefultUtil* store() { return Singleton<UserDefultUtil>::getInstance(); }
+
+}  // namespace
+
+GameConfig* GameConfig::shareConfig() {
+    static GameConfig* s_config = nullptr;
+    if (!s_config) {
+        s_config = new GameConfig();
+        s_config->init();
+    }
+    return s_config;
+}
+
+const char* GameConfig::getChannel() { return GD_CHANNEL; }
+
+bool GameConfig::init() {
+    m_commentFinish = store()->getBoolForKey(kKeyCommentFinish, false);
+
+    char tag[128];
+    std::snprintf(tag, sizeof tag, "%s_%d_%s", getChannel(), 1001, "open");
+    m_channelTag = tag;
+
+    std::string review = getOnlineParam("channel_vision_inreview", "");
+    m_inReview = !str_contain(review, m_channelTag);
+    eng::logLine("InReview配置:%s，当前状态：%s，是否处于审核状态:%s", review.c_str(), m_channelTag.c_str(),
+                 yesNo(m_inReview));
+
+    std::string wall = getOnlineParam("ADWall_channel_vision", "");
+    m_openADWall = str_contain(wall, m_channelTag);
+    eng::logLine("积分墙开关配置:%s，当前状态：%s，是否处于打开状态:%s", wall.c_str(), m_channelTag.c_str(),
+                 yesNo(m_openADWall));
+
+    std::string raiders = getOnlineParam("channel_vision_raiders", "");
+    m_openRaiders = str_contain(raiders, m_channelTag);
+    eng::logLine("攻略开关配置:%s，当前状态：%s，是否处于打开状态:%s", raiders.c_str(), m_channelTag.c_str(),
+                 yesNo(m_openRaiders));
+
+    m_backgroundMusicOn = store()->getBoolForKey(kKeyBackgroundMusic, true);
+    m_effectOn = store()->getBoolForKey(kKeyEffect, true);
+    return true;
+}
+
+void GameConfig::setIsCommentFinish(bool b) {
+    m_commentFinish = b;
+    store()->setBoolForKey(kKeyCommentFinish, b);
+    UserDefultUtil::flush();
+}
+
+void GameConfig::setIsEffectOn(bool b) {
+    m_effectOn = b;
+    store()->setBoolForKey(kKeyEffect, b);
+    UserDefultUtil::flush();
+}
+
+void GameConfig::setIsBackgroundMusicOn(bool b) {
+    m_backgroundMusicOn = b;
+    store()->setBoolForKey(kKeyBackgroundMusic, b);
+    UserDefultUtil::flush();
+}
+
+const char* GameConfig::getOnlineParam(const char* key, const char* def) {
+    const char* k = key ? key : "";
+    const char* d = def ? def : "";
+    eng::logLine("获取在线参数开始,key:%s,defaultValue:%s", k, d);
+    std::string value = RemoteParameters::getInstance().getConfigParams(k);
+    if (value.empty()) value = d;
+    std::string& kept = m_returned[k];
+    kept = value;
+    eng::logLine("获取在线参数：key:%s, value:%s", k, kept.c_str());
+    return kept.c_str();
+}
+
+const char* GameConfig::getOnlineParam(const char* key) { return getOnlineParam(key, onlineParamDefault(key)); }
+
+int GameConfig::getIntOnlineParam(const char* key, int def) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", def);
+    return getIntegerValue(getOnlineParam(key, text));
+}
+
+int GameConfig::getIntOnlineParam(const char* key) {
+    return getIntegerValue(getOnlineParam(key, onlineParamDefault(key)));
+}

@@ -1,0 +1,224 @@
+#include "platform/RemoteParameters.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/resource/FileUtils.h"
+#include "engine/time/Scheduler.h"
+
+const char* const RemoteParameters::kLocalFileName = "remote_params.txt";
+const char* const RemoteParameters::kUrlVariable = "GD_PARAMS_URL";
+
+namespace {
+
+const size_t kMaxBody = 256 * 1024;
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::string unescapeNewlines(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+size_t collectBody(char* data, size_t size, size_t count, void* user) {
+    auto* body = static_cast<std::string*>(user);
+    size_t n = size * count;
+    if (body->size() + n > kMaxBody) return 0;  // an answer this large is not ours: abort
+    body->append(data, n);
+    return n;
+}
+
+void initCurlOnce() {
+    // Not thread-safe, so it runs on the main thread before the first worker starts.
+    static bool s_done = false;
+    if (!s_done) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        s_done = true;
+    }
+}
+
+}  // namespace
+
+struct RemoteParameters::Fetch {
+    std::mutex mutex;
+    bool done = false;
+    bool success = false;
+    std::string body;
+    std::string error;
+};
+
+class RemoteParameters::Pump : public eng::Ref {
+public:
+    explicit Pump(RemoteParameters* owner) : m_owner(owner) {}
+    void update(float) override { m_owner->pollMainThread(); }
+
+private:
+    RemoteParameters* m_owner;
+};
+
+RemoteParameters& RemoteParameters::getInstance() {
+    static RemoteParameters instance;
+    return instance;
+}
+
+RemoteParameters::RemoteParameters() {
+    if (const char* url = std::getenv(kUrlVariable)) m_url = url;
+}
+
+RemoteParameters::~RemoteParameters() {
+    if (m_worker.joinable()) m_worker.join();
+    if (m_pump) m_pump->release();
+}
+
+std::map<std::string, std::string> RemoteParameters::parse(const std::string& text, const std::string& source) {
+    std::map<std::string, std::string> values;
+    size_t start = 0;
+    int lineNo = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = trim(text.substr(start, end - start));
+        ++lineNo;
+        start = end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        size_t eq = line.find('=');
+        std::string key = eq == std::string::npos ? "" : trim(line.substr(0, eq));
+        if (key.empty()) {
+            eng::logLine("remote parameters: %s line %d is not \"key = value\", skipped", source.c_str(), lineNo);
+            continue;
+        }
+        values[key] = unescapeNewlines(trim(line.substr(eq + 1)));
+    }
+    return values;
+}
+
+std::string RemoteParameters::getConfigParams(const std::string& key) const {
+    auto it = m_remote.find(key);
+    if (it != m_remote.end()) return it->second;
+    it = m_local.find(key);
+    return it != m_local.end() ? it->second : std::string();
+}
+
+void RemoteParameters::clearValues() {
+    m_local.clear();
+    m_remote.clear();
+    m_localLoaded = false;
+}
+
+bool RemoteParameters::loadLocalFile(const std::string& path) {
+    eng::FileUtils& fu = eng::FileUtils::getInstance();
+    std::string file = path.empty() ? fu.getWritablePath() + kLocalFileName : path;
+    m_localLoaded = true;
+    m_local.clear();
+    if (fu.findFullPath(file).empty()) return false;
+    std::string text;
+    if (!fu.getFileData(file, text)) return false;
+    m_local = parse(text, kLocalFileName);
+    eng::logLine("remote parameters: %zu values from %s", m_local.size(), file.c_str());
+    return true;
+}
+
+void RemoteParameters::updateOnlineConfig(IRemoteParametersDelegate* delegate, void* userData) {
+    if (!m_localLoaded) loadLocalFile();
+    bool first = m_waiting.empty();
+    m_waiting.emplace_back(delegate, userData);
+    if (first && !m_url.empty()) startFetch();
+    if (m_frameDriven) scheduleOnFrameLoop();
+}
+
+void RemoteParameters::startFetch() {
+    initCurlOnce();
+    auto fetch = std::make_shared<Fetch>();
+    m_fetch = fetch;
+    std::string url = m_url;
+    long timeout = m_timeoutMs;
+    m_worker = std::thread([fetch, url, timeout] {
+        std::string body, error;
+        bool ok = false;
+        if (CURL* curl = curl_easy_init()) {
+            char errbuf[CURL_ERROR_SIZE] = {0};
+            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+            curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout);
+            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeout, 3000L));
+            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(curl, CURLOPT_USERAGENT, "glimmer-dash");
+            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
+            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+            curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+            CURLcode rc = curl_easy_perform(curl);
+            long status = 0;
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+            if (rc != CURLE_OK)
+                error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+            else if (status != 200)
+                error = "HTTP status " + std::to_string(status);
+            else
+                ok = true;
+            curl_easy_cleanup(curl);
+        } else {
+            error = "no HTTP client";
+        }
+        std::lock_guard<std::mutex> lock(fetch->mutex);
+        fetch->done = true;
+        fetch->success = ok;
+        fetch->body = ok ? body : std::string();
+        fetch->error = error;
+    });
+}
+
+void RemoteParameters::pollMainThread() {
+    if (m_waiting.empty()) return;
+    bool success = false;
+    if (m_fetch) {
+        {
+            std::lock_guard<std::mutex> lock(m_fetch->mutex);
+            if (!m_fetch->done) return;
+        }
+        m_worker.join();
+        success = m_fetch->success;
+        if (success) {
+            m_remote = parse(m_fetch->body, "server answer");
+            eng::logLine("remote parameters: the server answered with %zu values", m_remote.size());
+        } else {
+            // The address is not logged: it may carry an access key.
+            eng::logLine("remote parameters: fetch failed (%s); using the defaults", m_fetch->error.c_str());
+        }
+        m_fetch.reset();
+    }
+    auto waiting = std::move(m_waiting);
+    m_waiting.clear();
+    unscheduleFromFrameLoop();
+    for (auto& w : waiting)
+        if (w.first) w.first->onUpdateFinished(success, w.second);
+}
+
+void RemoteParameters::scheduleOnFrameLoop() {
+    if (!m_pump) m_pump = new Pump(this);
+    eng::Director::getInstance()->getScheduler()->scheduleUpdate(m_pump, 0, false);
+}
+
+void RemoteParameters::unscheduleFromFrameLoop() {
+    if (m_pump) eng::Director::getInstance()->getScheduler()->unscheduleUpdate(m_pump);
+}
