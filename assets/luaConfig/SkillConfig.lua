@@ -9,8 +9,8 @@ local function skill(kind, level, cd, effect, cost)
         cd = cd,
         effect_time = effect,
         buy_cost_stones = cost,
-        useable_icon_path = "ui/skill_" .. names[kind] .. ".png",
-        unuseable_icon_path = "ui/skill_" .. names[kind] .. "_off.png",
+        useable_icon_path = "ui/skill/" .. names[kind] .. ".png",
+        unuseable_icon_path = "ui/skill/" .. names[kind] .. "_off.png",
     }
 end
 

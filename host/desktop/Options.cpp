@@ -12,6 +12,7 @@ const char* usageText() {
            "  --data-dir DIR       where the profile is kept (default ~/.local/share/glimmer-dash)\n"
            "  --assets DIR         the built assets folder\n"
            "  --lang L             en, zh-Hans or zh-Hant (default from LANG)\n"
+           "  --params-url URL     fetch the remote parameters from URL (default GD_PARAMS_URL)\n"
            "  --inspect-map FILE   print a TMX map's sizes, layers and object groups, then exit\n"
            "  --help               this text\n";
 }
@@ -54,6 +55,8 @@ DesktopOptions parseOptions(int argc, char** argv) {
                 if (o.lang != "en" && o.lang != "zh-Hans" && o.lang != "zh-Hant")
                     o.error = "--lang takes en, zh-Hans or zh-Hant";
             }
+        } else if (!std::strcmp(a, "--params-url")) {
+            if ((v = need(i))) o.paramsUrl = v;
         } else if (!std::strcmp(a, "--inspect-map")) {
             if ((v = need(i))) o.inspectMap = v;
         } else {

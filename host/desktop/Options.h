@@ -12,6 +12,7 @@ struct DesktopOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string lang;
+    std::string paramsUrl;  // where the remote parameters are fetched from
     std::string inspectMap;
     std::string error;  // set when the flags could not be read
 };

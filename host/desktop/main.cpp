@@ -7,11 +7,13 @@
 
 #include "Options.h"
 #include "PlaceholderScene.h"
+#include "config/SystemUtil.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Host.h"
 #include "engine/resource/FileUtils.h"
 #include "engine/tilemap/TmxMap.h"
+#include "platform/RemoteParameters.h"
 
 namespace {
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     eng::FileUtils& fu = eng::FileUtils::getInstance();
     fu.setSearchPaths({opt.assetsDir.empty() ? std::string(GD_DEFAULT_ASSET_DIR) : opt.assetsDir});
     fu.setWritablePath(opt.dataDir.empty() ? defaultDataDir() : opt.dataDir);
+    if (!opt.lang.empty()) systemUtil::setHostLanguage(opt.lang);
+    if (!opt.paramsUrl.empty()) RemoteParameters::getInstance().setUrl(opt.paramsUrl);
 
     eng::HostOptions ho;
     ho.headless = opt.headless;

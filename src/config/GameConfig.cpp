@@ -19,9 +19,13 @@ const char* const kKeyCommentFinish = "key_CommentFinish";
 const char* const kKeyBackgroundMusic = "key_b_background_music";
 const char* const kKeyEffect = "key_b_effect";
 
-const char* yesNo(bool b) { return b ? "true" : "false"; }
+const char* yesNo(bool b) {
+    return b ? "true" : "false";
+}
 
-UserDefultUtil* store() { return Singleton<UserDefultUtil>::getInstance(); }
+UserDefultUtil* store() {
+    return Singleton<UserDefultUtil>::getInstance();
+}
 
 }  // namespace
 
@@ -34,7 +38,9 @@ GameConfig* GameConfig::shareConfig() {
     return s_config;
 }
 
-const char* GameConfig::getChannel() { return GD_CHANNEL; }
+const char* GameConfig::getChannel() {
+    return GD_CHANNEL;
+}
 
 bool GameConfig::init() {
     m_commentFinish = store()->getBoolForKey(kKeyCommentFinish, false);
@@ -93,7 +99,9 @@ const char* GameConfig::getOnlineParam(const char* key, const char* def) {
     return kept.c_str();
 }
 
-const char* GameConfig::getOnlineParam(const char* key) { return getOnlineParam(key, onlineParamDefault(key)); }
+const char* GameConfig::getOnlineParam(const char* key) {
+    return getOnlineParam(key, onlineParamDefault(key));
+}
 
 int GameConfig::getIntOnlineParam(const char* key, int def) {
     char text[32];

@@ -88,7 +88,8 @@ RemoteParameters::~RemoteParameters() {
     if (m_pump) m_pump->release();
 }
 
-std::map<std::string, std::string> RemoteParameters::parse(const std::string& text, const std::string& source) {
+std::map<std::string, std::string> RemoteParameters::parse(const std::string& text,
+                                                           const std::string& source) {
     std::map<std::string, std::string> values;
     size_t start = 0;
     int lineNo = 0;
@@ -102,7 +103,8 @@ std::map<std::string, std::string> RemoteParameters::parse(const std::string& te
         size_t eq = line.find('=');
         std::string key = eq == std::string::npos ? "" : trim(line.substr(0, eq));
         if (key.empty()) {
-            eng::logLine("remote parameters: %s line %d is not \"key = value\", skipped", source.c_str(), lineNo);
+            eng::logLine("remote parameters: %s line %d is not \"key = value\", skipped", source.c_str(),
+                         lineNo);
             continue;
         }
         values[key] = unescapeNewlines(trim(line.substr(eq + 1)));

@@ -46,8 +46,9 @@ TEST_F(GameConfigTest, OfflineFirstStart) {
 
 TEST_F(GameConfigTest, ChannelTagListedAmongOthersTurnsSwitches) {
     std::string tag = std::string(GameConfig::getChannel()) + "_1001_open";
-    GameConfig* c = configWith("channel_vision_inreview = other_1001_open;" + tag + "|third\n" +
-                               "ADWall_channel_vision = " + tag + "\nchannel_vision_raiders = x" + tag + "y\n");
+    GameConfig* c =
+        configWith("channel_vision_inreview = other_1001_open;" + tag + "|third\n" +
+                   "ADWall_channel_vision = " + tag + "\nchannel_vision_raiders = x" + tag + "y\n");
     EXPECT_FALSE(c->getIsInReview());
     EXPECT_TRUE(c->getIsOpenADWall());
     EXPECT_TRUE(c->getIsOpenRaiders());
@@ -62,7 +63,8 @@ TEST_F(GameConfigTest, TypedRemoteReadsFallBackToDefaults) {
         const char* key;
         int def;
         int expected;
-    } cases[] = {{"reliveStones", 2, 3}, {"skipStones", 1, 0}, {"signScore", 100, 100}, {"openHideStones", 5, 5}};
+    } cases[] = {
+        {"reliveStones", 2, 3}, {"skipStones", 1, 0}, {"signScore", 100, 100}, {"openHideStones", 5, 5}};
     for (const auto& k : cases) EXPECT_EQ(c->getIntOnlineParam(k.key, k.def), k.expected) << k.key;
     // The built-in defaults of the game, with no default at the call.
     configWith("");

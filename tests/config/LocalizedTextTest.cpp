@@ -37,9 +37,9 @@ TEST_F(LocalizedTextTest, LocaleToLanguageCode) {
         const char* locale;
         int code;
     } cases[] = {
-        {"zh_CN.UTF-8", 300}, {"zh_SG", 300},    {"zh-Hans", 300}, {"zh_TW.UTF-8", 301}, {"zh_HK", 301},
-        {"zh_MO@x", 301},     {"zh-Hant", 301},  {"ja_JP.UTF-8", 302}, {"en_US.UTF-8", 302}, {"en", 302},
-        {"C", 302},           {"", 302},         {"zh", 302},
+        {"zh_CN.UTF-8", 300}, {"zh_SG", 300},   {"zh-Hans", 300},     {"zh_TW.UTF-8", 301}, {"zh_HK", 301},
+        {"zh_MO@x", 301},     {"zh-Hant", 301}, {"ja_JP.UTF-8", 302}, {"en_US.UTF-8", 302}, {"en", 302},
+        {"C", 302},           {"", 302},        {"zh", 302},
     };
     for (const auto& c : cases) EXPECT_EQ(systemUtil::languageForLocale(c.locale), c.code) << c.locale;
 }

@@ -53,7 +53,9 @@ std::string LoopbackHttpServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
 }
 
-std::string LoopbackHttpServer::request() const { return m_request; }
+std::string LoopbackHttpServer::request() const {
+    return m_request;
+}
 
 std::string LoopbackHttpServer::okResponse(const std::string& body) {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +

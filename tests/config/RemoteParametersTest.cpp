@@ -90,7 +90,8 @@ TEST_F(RemoteParametersTest, LocalFileGivesValues) {
 
 TEST_F(RemoteParametersTest, ServerOverridesTheLocalFile) {
     writeLocal("reliveStones = 4\nsignScore = 150\n");
-    cfgtest::LoopbackHttpServer server(cfgtest::LoopbackHttpServer::okResponse("reliveStones = 6\nskipStones=2\n"));
+    cfgtest::LoopbackHttpServer server(
+        cfgtest::LoopbackHttpServer::okResponse("reliveStones = 6\nskipStones=2\n"));
     m_rp.setUrl(server.url());
     Recorder r;
     m_rp.updateOnlineConfig(&r, &m_tag);

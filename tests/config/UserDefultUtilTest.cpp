@@ -13,8 +13,13 @@ TEST(Base64, StandardVectorsAndLenientDecoding) {
     struct Case {
         const char* plain;
         const char* encoded;
-    } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},    {"foo", "Zm9v"},
-                 {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"fooba", "Zm9vYmE="},
+                 {"foobar", "Zm9vYmFy"}};
     for (const auto& c : cases) {
         EXPECT_EQ(base64::encode(c.plain), c.encoded);
         EXPECT_EQ(base64::decode(c.encoded), c.plain);
@@ -72,7 +77,8 @@ TEST_F(UserDefultUtilTest, DefaultsForAbsentEmptyAndUnparsableValues) {
     EXPECT_EQ(util()->getIntegerForKey("empty", 10), 10);
     EXPECT_TRUE(util()->getBoolForKey("empty", true));
     // A stored "TRUE" is not true; a value without the marker is read as it is.
-    eng::UserDefault::getInstance().setStringForKey("caps", base64::encode(std::string("TRUE") + UserDefultUtil::kMarker));
+    eng::UserDefault::getInstance().setStringForKey(
+        "caps", base64::encode(std::string("TRUE") + UserDefultUtil::kMarker));
     EXPECT_FALSE(util()->getBoolForKey("caps", true));
     eng::UserDefault::getInstance().setStringForKey("bare", base64::encode("42"));
     EXPECT_EQ(util()->getIntegerForKey("bare"), 42);
