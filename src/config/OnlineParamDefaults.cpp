@@ -11,6 +11,7 @@ struct Default {
     const char* value;
 };
 
+// The share image has its default in the sharing code, which ships the file.
 const Default kDefaults[] = {
     {"desert_unlock_require", "35"},
     {"forest_unlock_require", "60"},
@@ -28,7 +29,6 @@ const Default kDefaults[] = {
     {"ADWall_channel_vision", ""},
     {"channel_vision_raiders", ""},
     {"LocalNotification_text", "你有三天没有玩《蓝橙了》，是不是怕了？来挑战就在送你100金币！"},
-    {"shareAppImg", "ui/share_icon.jpg"},
     {"share_url", "https://glimmerdash.example/"},
     {"shareAppText_weixinCircle", "我正在玩《蓝橙》，就喜欢碰你，不碰不开森！https://glimmerdash.example/"},
     {"shareAppText_qqzone", "我正在玩《蓝橙》，就喜欢碰你，不碰不开森！https://glimmerdash.example/"},

@@ -70,7 +70,7 @@ TEST_F(GameConfigTest, TypedRemoteReadsFallBackToDefaults) {
     configWith("");
     EXPECT_EQ(c->getIntOnlineParam("reliveStones"), 2);
     EXPECT_EQ(c->getIntOnlineParam("snow_unlock_require"), 100);
-    EXPECT_STREQ(c->getOnlineParam("shareAppImg"), "ui/share_icon.jpg");
+    EXPECT_STREQ(c->getOnlineParam("shareScore"), "30");
     EXPECT_STREQ(c->getOnlineParam("unknown_key", "fallback"), "fallback");
 }
 
