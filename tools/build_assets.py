@@ -101,6 +101,7 @@ def load_sources(src_root):
 
 
 def generate(src_root, out_root, cache_root):
+    out_root = os.path.abspath(out_root)  # cache keys are output paths: one spelling per file
     reg = load_sources(src_root)
     cache = BuildCache(cache_root)
     try:

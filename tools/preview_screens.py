@@ -87,7 +87,7 @@ def title(root, lang):
     return s.im
 
 
-def level_map(root, lang, stars=5, latest=17):
+def level_map(root, lang, stars=5, latest=17, closed=(3, 4)):
     """The whole map (every level, clouds of closed themes) at full height."""
     mh = level_positions.MAP_H
     s = Screen(root, W, mh)
@@ -108,7 +108,9 @@ def level_map(root, lang, stars=5, latest=17):
         elif i == latest:
             s.put("animation/ing_1.png", x, yy - 5)
         s.number("ui/passview_digit", i, x - bw / 2 + 0.56 * bw, yy - bh / 2 + 0.6 * bh)
-    for theme, off in ((3, 366), (4, 1974)):
+    for theme, off in ((2, -1432), (3, 366), (4, 1974)):
+        if theme not in closed:
+            continue
         cloud = s.put("ui/cloud_1.png", c[0], c[1] + off)
         cx0, cy0 = c[0] - cloud.width / 2, c[1] + off - cloud.height / 2
         need = [s.load(f"ui/{lang}/open_require.png"), None, s.load(f"ui/{lang}/open_require_stars.png")]
@@ -116,11 +118,12 @@ def level_map(root, lang, stars=5, latest=17):
         dw = sum(s.load(f"ui/pass_digit_{d}.png").width for d in str(missing))
         row_w = need[0].width + dw + need[2].width
         x = cx0 + cloud.width / 2 - row_w / 2
-        s.put(need[0], x, cy0 + 350, 0, 0)
+        ry = cy0 + 350 - need[0].height / 2  # the row is centred at (w / 2, 350)
+        s.put(need[0], x, ry, 0, 0)
         x += need[0].width
-        s.number("ui/pass_digit", missing, x, cy0 + 350, 0, 0)
+        s.number("ui/pass_digit", missing, x, ry, 0, 0)
         x += dw
-        s.put(need[2], x, cy0 + 350, 0, 0)
+        s.put(need[2], x, ry, 0, 0)
         s.put("ui/unlock_btn.png", cx0 + 410, cy0 + 397)
     return s.im
 

@@ -80,9 +80,9 @@ def yellow_add():
 
 
 def unlock(pressed):
-    w, h = 220, 84
-    content = g(icon("lock"), "translate(22 14) scale(0.5)") + g(icon("gem"), "translate(150 16) scale(0.48)")
-    content += path("M92,42 L128,42 M116,30 L130,42 L116,54", stroke="#ffffff", sw=7)
+    w, h = 200, 60
+    content = g(icon("lock"), "translate(24 8) scale(0.36)") + g(icon("gem"), "translate(140 9) scale(0.34)")
+    content += path("M84,28 L116,28 M106,18 L118,28 L106,38", stroke="#ffffff", sw=6)
     return pill(w, h, BLUE, pressed, content)
 
 

@@ -90,8 +90,9 @@ def image(key, words, lang):
     if key == "start":
         return banner(220, 64, words, fit(words, 210, 40), "#ffffff", "#2f7a2a")
     if key in ("open_require", "open_require_stars"):
-        w = 90 if key == "open_require" else (200 if lang != "en" else 110)
-        return banner(w, 56, words, 36, "#ffffff", "#4a3a7a")
+        # One row with the missing-star digits between the two; the row takes this height.
+        w = 80 if key == "open_require" else (170 if lang != "en" else 96)
+        return banner(w, 48, words, 32, "#ffffff", "#4a3a7a")
     if key in ("pass_success", "pass_failure"):
         ribbon = "#ff7a3d" if key == "pass_success" else "#7fa8d8"
         return banner(460, 120, words, fit(words, 340, 54), "#ffffff", shade(ribbon, 0.45), ribbon)

@@ -233,21 +233,29 @@ def ice_castle(x, y):
 
 def theme_cloud(k):
     """The cloud that covers a closed theme; k 1 is whole, 2..6 drift apart and fade."""
-    w, h = 768, 1100
-    spread = (k - 1) * 70
+    w, h = 768, 1240  # tall enough to hide the theme, short enough to leave the last level below it in view
+    spread = (k - 1) * 80
     fade = 1.0 if k <= 2 else max(0.0, 1.0 - (k - 2) * 0.24)
     rnd = random.Random(5)
-    b = ""
-    for i in range(16):
-        x = rnd.uniform(60, 708)
-        y = rnd.uniform(180, 1000)
-        s = rnd.uniform(120, 190)
+    puffs = []
+    for row in range(7):  # a jittered grid of puffs, so the cover has no gaps and a soft edge
+        for col in range(5):
+            x = 90 + col * 147 + rnd.uniform(-30, 30) + (40 if row % 2 else 0)
+            y = 150 + row * 157 + rnd.uniform(-30, 30)
+            puffs.append((x, y, rnd.uniform(95, 130)))
+    b = rect(70, 110, w - 140, h - 200, "#ffffff", 160, extra=f'opacity="{fade:.2f}"') if k <= 2 else ""
+    for x, y, r in puffs:  # shade first, then the white tops
         dx = (x - w / 2) / (w / 2) * spread
         dy = (y - h / 2) / (h / 2) * spread * 0.6
-        b += cloud_shape(x + dx, y + dy, s, "#ffffff", "#cfd9ee", opacity=fade)
-    b += rect(40 + 0, 200, 688, 760, "#ffffff", 200, extra=f'opacity="{0.9 * fade if k == 1 else 0.9 * fade * 0.6:.2f}"')
-    if k == 1:  # a sign board behind the requirement row (centred at y 350 from the bottom)
-        b += rect(190, h - 420, 388, 140, "#fff4dc", 36, "#f0a640", 5)
+        b += circle(x + dx, y + dy + 14, r, "#c9d6ee", extra=f'opacity="{fade:.2f}"')
+    for x, y, r in puffs:
+        dx = (x - w / 2) / (w / 2) * spread
+        dy = (y - h / 2) / (h / 2) * spread * 0.6
+        b += circle(x + dx, y + dy, r, "#ffffff", extra=f'opacity="{fade:.2f}"')
+        b += ellipse(x + dx - r * 0.3, y + dy - r * 0.45, r * 0.35, r * 0.15, "#ffffff", extra=f'opacity="{0.8 * fade:.2f}"')
+    if k == 1:  # a sign board behind the requirement row (centred 350 up) and the unlock button (397 up)
+        b += rect(150, h - 450, 468, 150, "#fff4dc", 40, "#f0a640", 5)
+        b += rect(170, h - 438, 428, 26, "#ffffff", 13, extra='opacity="0.6"')
     return view(w, h, b)
 
 
@@ -271,7 +279,7 @@ def load_picture():
 def share_icon():
     s = 256
     defs = linear("sh", "#ffcf5a", "#ff8a1e")
-    b = rect(0, 0, s, s, "url(#sh)", 48)
+    b = rect(0, 0, s, s, "url(#sh)")
     b += g(hero(wave=1.0, mouth="open"), "translate(18 14) scale(2.2)")
     return view(s, s, b, defs)
 
