@@ -110,7 +110,13 @@ def offer_icon(letter_index, pressed):
     return pill(88, 88, c, pressed, content, radius=22)
 
 
+SKILLS = {"slow": (TEAL, "hourglass"), "stop": (BLUE, "snowflake"), "hide": (PURPLE, "ghost")}
+
+
 def build(reg):
+    for name, (color, ic) in SKILLS.items():  # skill icons, usable and greyed out
+        reg.image(f"ui/skill/{name}.png", round_button(100, color, icon(ic)))
+        reg.image(f"ui/skill/{name}_off.png", round_button(100, "#a9adb8", icon(ic, "#e4e6ea")))
     for name, (size, color, ic) in ROUND.items():
         reg.image(f"ui/{name}.png", round_button(size, color, icon(ic)))
         reg.image(f"ui/{name}_pressed.png", round_button(size, color, icon(ic), True))

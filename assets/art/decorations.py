@@ -1,12 +1,17 @@
 """Map decorations per theme: still ones (looks 20-39, some swaying) and the moving ones
-(UIMoveAnimationConfig rows 1-4: a fish, a beetle, a butterfly and a penguin).
+(UIMoveAnimationConfig rows 1-4: a fish, a camel, a bird and a penguin).
+
+A mover has four animations: NAME_static (resting at the start, facing its way out),
+NAME_come (travelling out), NAME_des_static (resting at the far end, facing back) and
+NAME_back (travelling back). Movers that travel sideways face back by flipping in x.
 """
 import math
 
 from style import OUTLINE, THEMES, circle, doc, ellipse, g, gloss, path, poly, rect, shade, shadow, star_points
 
 S = 64
-MOVERS = {"sea": "fish", "desert": "beetle", "forest": "butterfly", "snow": "penguin"}
+MOVERS = {"sea": "fish", "desert": "camel", "forest": "bird", "snow": "penguin"}
+VERTICAL = {"bird"}  # flies up and down: no flip on the way back
 FIRST_LOOK = {"sea": 20, "desert": 25, "forest": 30, "snow": 35}
 
 
@@ -90,20 +95,24 @@ def mover(kind, k, moving):
         b += ellipse(50, 50 + bob, 30, 20, "#ff9f2e", "#b0641a", 4) + path(f"M44,{32 + bob} q6,-12 16,-4", fill="#ffd08a", stroke="#b0641a", sw=3)
         b += circle(66, 46 + bob, 5, "#ffffff", OUTLINE, 2) + circle(67, 46 + bob, 2.5, OUTLINE) + gloss(48, 42 + bob, 10, 5)
         return b
-    if kind == "beetle":
-        legs = [0, 4, 0, -4][k] if moving else 0
-        b = shadow(50, 82, 26)
-        b += path(f"M34,70 l-10,{10 + legs} M50,72 l0,{12 - legs} M66,70 l10,{10 + legs}", stroke=OUTLINE, sw=4)
-        b += ellipse(50, 58 + bob, 28, 20, "#3f7fd8", "#1f3f7a", 4) + path(f"M50,{38 + bob} v40", stroke="#1f3f7a", sw=3)
-        b += circle(80, 56 + bob, 10, "#2a3a5a", OUTLINE, 3) + circle(83, 53 + bob, 2.5, "#ffffff") + gloss(40, 50 + bob, 8, 4)
+    if kind == "camel":
+        step = [0, 5, 0, -5][k] if moving else 0
+        c, o = "#e0a860", "#8e5a2c"
+        b = shadow(50, 92, 32)
+        for x, d in ((30, step), (42, -step), (62, step), (74, -step)):
+            b += path(f"M{x},70 L{x + d},90", stroke=o, sw=7) + path(f"M{x},70 L{x + d},90", stroke=c, sw=3.5)
+        b += ellipse(52, 62 + bob, 30, 14, c, o, 4) + path(f"M40,{52 + bob} q6,-16 12,0 q6,-16 12,0", fill=c, stroke=o, sw=4)
+        b += path(f"M80,{60 + bob} q8,-14 4,-28", stroke=o, sw=12) + path(f"M80,{60 + bob} q8,-14 4,-28", stroke=c, sw=7)
+        b += ellipse(88, 30 + bob, 10, 7, c, o, 3.5) + circle(90, 28 + bob, 2, OUTLINE)
+        b += path(f"M22,{60 + bob} q-8,4 -6,14", stroke=o, sw=3)
         return b
-    if kind == "butterfly":
-        flap = [1.0, 0.55, 0.2, 0.55][k] if moving else [1.0, 0.9, 1.0, 0.9][k]
-        b = ""
-        for sx in (-1, 1):
-            b += g(ellipse(50 + sx * 20, 40, 20, 18, "#ff7ab8", "#a8336e", 3) + ellipse(50 + sx * 14, 66, 13, 12, "#ffb3d9", "#a8336e", 3),
-                   f"translate(50 0) scale({flap:.2f} 1) translate(-50 0)")
-        b += ellipse(50, 52, 5, 22, "#5a3a2a") + path("M48,30 q-6,-12 -12,-14 M52,30 q6,-12 12,-14", stroke="#5a3a2a", sw=2.5)
+    if kind == "bird":
+        flap = [1.0, 0.3, -0.6, 0.3][k] if moving else [0.2, 0.1, 0.2, 0.1][k]
+        c, o = "#4fb8f0", "#1f5f8a"
+        b = ellipse(50, 58, 22, 18, c, o, 4) + ellipse(54, 64, 12, 9, "#dff3ff")
+        b += path(f"M40,52 Q22,{40 - 24 * flap:.1f} 12,{46 - 30 * flap:.1f} Q26,{58 - 6 * flap:.1f} 42,62 Z", fill=shade(c, 0.85), stroke=o, sw=3.5)
+        b += circle(62, 50, 4, "#ffffff", OUTLINE, 1.5) + circle(63, 50, 2, OUTLINE)
+        b += poly([(70, 54), (82, 58), (70, 62)], "#ffb347", "#b0641a", 2) + poly([(28, 60), (16, 56), (18, 68)], shade(c, 0.7), o, 2.5)
         return g(b, f"translate(0 {bob})")
     waddle = [0, 6, 0, -6][k] if moving else 0  # penguin
     b = shadow(50, 92, 22)
@@ -133,7 +142,8 @@ def build(reg):
             reg.frame(sheet, f"{kind}_move_{k + 1}.png", sized(mover(kind, k, True), 48, 48))
             still_frames.append(f"{kind}_still_{k + 1}.png")
             move_frames.append(f"{kind}_move_{k + 1}.png")
+        turn = kind not in VERTICAL
         reg.anim(pack, f"{kind}_static", 0.3, still_frames)
         reg.anim(pack, f"{kind}_come", 0.12, move_frames)
-        reg.anim(pack, f"{kind}_back", 0.12, move_frames, flip_x=True)
-        reg.anim(pack, f"{kind}_static_back", 0.3, still_frames, flip_x=True)
+        reg.anim(pack, f"{kind}_des_static", 0.3, still_frames, flip_x=turn)
+        reg.anim(pack, f"{kind}_back", 0.12, move_frames, flip_x=turn)

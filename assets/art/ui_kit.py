@@ -122,6 +122,20 @@ def icon(name, color=WHITE, o=OUTLINE):
         return path("M30,30 L70,30 L86,80 Q86,88 78,88 L22,88 Q14,88 14,80 Z", fill="#d99a4e", stroke=o, sw=sw) + \
             path("M36,30 L30,14 L70,14 L64,30", fill="#e8b36b", stroke=o, sw=sw * 0.8) + \
             circle(50, 60, 16, "#ffd447", "#a8620e", 4) + text(50, 68, "$", 24, "#a8620e", None)
+    if name == "hourglass":
+        return path("M28,14 H72 M28,86 H72", stroke=o, sw=10) + \
+            path("M32,16 L68,16 L68,24 Q68,40 54,50 Q68,60 68,76 L68,84 L32,84 L32,76 Q32,60 46,50 Q32,40 32,24 Z",
+                 fill=color, stroke=o, sw=5) + poly([(40, 78), (60, 78), (50, 62)], "#ffd447") + poly([(40, 28), (60, 28), (50, 42)], "#ffd447")
+    if name == "snowflake":
+        b = ""
+        for a in range(0, 180, 60):
+            b += path(f"M50,14 L50,86 M42,22 L50,30 L58,22 M42,78 L50,70 L58,78", stroke=o, sw=13, extra=f'transform="rotate({a} 50 50)"')
+        for a in range(0, 180, 60):
+            b += path(f"M50,14 L50,86 M42,22 L50,30 L58,22 M42,78 L50,70 L58,78", stroke=color, sw=6, extra=f'transform="rotate({a} 50 50)"')
+        return b
+    if name == "ghost":
+        return path("M22,86 L22,46 C22,10 78,10 78,46 L78,86 q-9,-9 -14,0 q-7,-9 -14,0 q-7,-9 -14,0 q-5,-9 -14,0 Z",
+                    fill=color, stroke=o, sw=sw, extra='opacity="0.9"') + circle(40, 46, 6, o) + circle(60, 46, 6, o)
     if name == "hand":
         return hand_icon()
     raise KeyError(name)
