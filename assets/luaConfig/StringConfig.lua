@@ -68,7 +68,7 @@ local texts = {
     effect = { "音效", "音效", "Sound" },
     feedback = { "反馈", "反饋", "Feedback" },
     developer = { "开发：微光工作室", "開發：微光工作室", "Developer: Glimmer Studio" },
-    publisher = { "发行：微光工作室", "發行：微光工作室", "Publisher: Glimmer Studio" },
+    publisher = { "发行：岚汐互娱", "發行：嵐汐互娛", "Publisher: Lanxi Interactive" },
     email = { "邮箱：support@glimmerdash.example", "郵箱：support@glimmerdash.example",
         "Email: support@glimmerdash.example" },
 

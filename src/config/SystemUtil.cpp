@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
+#include "platform/JavaBridge.h"
+#include "platform/JniUtil.h"
 
 namespace systemUtil {
 namespace {
@@ -38,6 +40,13 @@ void setHostLanguage(const std::string& tag) {
 }
 
 int getCurrentLanguage() {
+    if (javaBridge()) {
+        // The host answers 1 simplified, 2 traditional, anything else other; a host without
+        // the method gives 300 (simplified Chinese) through the bridge's fallback.
+        int answer = JniUtil::callLanguage(JniUtil::command("language", "language", "").c_str());
+        if (answer == 1 || answer == kSimplifiedChinese) return kSimplifiedChinese;
+        return answer == 2 ? kTraditionalChinese : kEnglish;
+    }
     if (!hostLanguage().empty()) return languageForLocale(hostLanguage());
     const char* lang = std::getenv("LANG");
     return languageForLocale(lang ? lang : "");

@@ -8,9 +8,10 @@ namespace systemUtil {
 
 enum LanguageCode { kSimplifiedChinese = 300, kTraditionalChinese = 301, kEnglish = 302 };
 
-// 300, 301 or 302. On the desktop the host's --lang decides, else the LANG variable.
+// 300, 301 or 302, asked from the host through the Java bridge at every call. With no bridge
+// installed the desktop rule applies: the choice given to setHostLanguage (--lang), else LANG.
 int getCurrentLanguage();
-// The host's language choice ("zh-Hans", "zh-Hant", "en" or a locale such as zh_TW.UTF-8);
+// The desktop's language choice ("zh-Hans", "zh-Hant", "en" or a locale such as zh_TW.UTF-8);
 // "" gives the decision back to LANG.
 void setHostLanguage(const std::string& tag);
 // zh_CN and zh_SG (or zh-Hans) read 300; zh_TW, zh_HK and zh_MO (or zh-Hant) read 301; all else 302.

@@ -10,6 +10,7 @@
 #include "config/SystemUtil.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
+#include "platform/JavaBridge.h"
 
 namespace {
 
@@ -105,6 +106,50 @@ TEST_F(LocalizedTextTest, DailySignIn) {
     // A sign-in stored on another day no longer counts.
     Singleton<UserDefultUtil>::getInstance()->setStringForKey("time", "2000年1月1日");
     EXPECT_FALSE(systemUtil::isSigned());
+}
+
+}  // namespace
+
+namespace {
+
+// A host that answers the language question with a fixed number, or lacks the method.
+struct FakeHost : IJavaBridge {
+    int answer = 0;
+    bool hasLanguage = true;
+    std::string lastCommand;
+    bool hasStaticMethod(const char* name, const char*) override {
+        return hasLanguage && std::strcmp(name, "callLanguage") == 0;
+    }
+    void callVoid(const char*, const char*) override {}
+    int callInt(const char*, const char* argument) override {
+        lastCommand = argument;
+        return answer;
+    }
+    bool callBool(const char*) override { return true; }
+};
+
+TEST_F(LocalizedTextTest, TheHostAnswersThroughTheJavaBridge) {
+    FakeHost host;
+    setJavaBridge(&host);
+    systemUtil::setHostLanguage("en");  // the bridge wins over the desktop rule
+    struct Case {
+        int answer;
+        bool hasMethod;
+        int code;
+        const char* start;
+    } cases[] = {{1, true, 300, "开始"},
+                 {2, true, 301, "開始"},
+                 {3, true, 302, "Start"},
+                 {0, true, 302, "Start"},
+                 {0, false, 300, "开始"}};
+    for (const auto& c : cases) {
+        host.answer = c.answer;
+        host.hasLanguage = c.hasMethod;
+        EXPECT_EQ(systemUtil::getCurrentLanguage(), c.code) << c.answer;
+        EXPECT_STREQ(getTextByKey("start"), c.start) << c.answer;
+    }
+    EXPECT_NE(host.lastCommand.find("\"language\""), std::string::npos) << host.lastCommand;
+    setJavaBridge(nullptr);
 }
 
 }  // namespace
