@@ -6,7 +6,7 @@ JOBS   ?= $(shell nproc)
 ARGS   ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build asan play test test-fast bench format clean
+.PHONY: all deps build asan play test test-fast bench fuzz format clean
 
 all: build
 
@@ -39,6 +39,16 @@ test-fast: build
 
 bench: build
 	./$(BUILD)/bench/gd_bench
+
+# libFuzzer targets built with clang, FUZZ_SECONDS (default 60) each, seeded with the real assets.
+FUZZ ?= build-fuzz
+$(FUZZ)/build.ninja:
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGD_FUZZ=ON \
+		-DGD_BUILD_TESTS=OFF -DGD_BUILD_BENCH=OFF -DGD_BUILD_ASSETS=OFF -DGD_ASSET_DIR=$(CURDIR)/$(BUILD)/assets >/dev/null
+
+fuzz: build $(FUZZ)/build.ninja
+	@cmake --build $(FUZZ) -j $(JOBS)
+	@FUZZ_DIR=$(FUZZ) ASSETS=$(BUILD)/assets sh scripts/fuzz
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -13,11 +13,16 @@ std::function<void(const std::string&)>& sink() {
     return s;
 }
 
+bool& echo() {
+    static bool on = true;
+    return on;
+}
+
 void vlog(const char* fmt, va_list ap) {
     char buf[4096];
     vsnprintf(buf, sizeof buf, fmt, ap);
     if (sink()) sink()(buf);
-    fprintf(stderr, "%s\n", buf);
+    if (echo()) fprintf(stderr, "%s\n", buf);
 }
 
 }  // namespace
@@ -45,4 +50,10 @@ void setLogSink(std::function<void(const std::string&)> s) {
     sink() = std::move(s);
 }
 
+}  // namespace eng
+
+namespace eng {
+void setLogEcho(bool on) {
+    echo() = on;
+}
 }  // namespace eng

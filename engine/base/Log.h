@@ -18,5 +18,7 @@ void logAssert(bool cond, const char* msg);
 
 // Tests capture lines here; an empty function restores stderr only.
 void setLogSink(std::function<void(const std::string&)> sink);
+// Whether lines also go to stderr (fuzzers turn it off: malformed input is their daily bread).
+void setLogEcho(bool echo);
 
 }  // namespace eng
