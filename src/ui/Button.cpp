@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Ref.h"
+#include "platform/MusicEffectUtil.h"
 #include "ui/ButtonManager.h"
 
 namespace ui {
@@ -254,6 +255,11 @@ void Button::onClickedActionEnd() {
     m_clickedActionRunning = false;
 }
 
-void Button::playClickSound() const {}
+void Button::playClickSound() const {
+    if (m_clickSound == 1)
+        MusicEffectUtil::playEffect("click_effect1", false);
+    else if (m_clickSound == 2)
+        MusicEffectUtil::playEffect("click_effect2", false);
+}
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include "engine/action/Composite.h"
 #include "ui/Button.h"
+#include "ui/RecordingSound.h"
 #include "ui/UiFixture.h"
 
 using eng::Vec2;
@@ -245,6 +246,41 @@ TEST_F(ButtonTest, HandlerMayRemoveTheButtonsPanel) {
     EXPECT_EQ(clicks, 1);
     frames(2);
     EXPECT_FALSE(eng::Director::getInstance()->getTouchDispatcher()->hasDelegate(delegate));
+}
+
+TEST_F(ButtonTest, ClickSoundPlaysOnEveryReleaseOnTheButton) {
+    struct Case {
+        const char* name;
+        int clickSound;
+        bool handler, slideOff, longPress;
+        std::vector<std::string> effects;
+    };
+    const std::string one = "sound/click_effect1.ogg", two = "sound/click_effect2.ogg";
+    const Case cases[] = {
+        {"default", 1, true, false, false, {one}},
+        {"panel sound", 2, true, false, false, {two}},
+        {"silent", 0, true, false, false, {}},
+        {"unknown is silent", 3, true, false, false, {}},
+        {"no handler still sounds", 1, false, false, false, {one}},
+        {"slid off", 1, true, true, false, {}},
+        {"long press release", 2, true, false, true, {two}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        RecordingSound sound;
+        int clicks = 0;
+        ui::Button* b = makeButton(Vec2(100, 100), true, c.handler ? &clicks : nullptr);
+        b->m_clickSound = c.clickSound;
+        if (c.longPress) b->m_longPressHandler = [](bool) {};
+        Finger f;
+        f.down(Vec2(100, 100));
+        if (c.slideOff) f.move(Vec2(300, 300));
+        if (c.longPress) frames(50);
+        f.up(Vec2(100, 100));
+        EXPECT_EQ(sound.effects(), c.effects);
+        TearDown();
+    }
 }
 
 }  // namespace
