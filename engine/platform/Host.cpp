@@ -12,6 +12,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 namespace {
@@ -132,7 +134,12 @@ void Host::close() {
     m_renderer.reset();
     if (m_frame) SDL_DestroyTexture(m_frame);
     m_frame = nullptr;
-    if (m_sdl) SDL_DestroyRenderer(m_sdl);
+    if (m_sdl) {
+        // The renderer frees every texture made on it.
+        TextureCache::getInstance().removeAllTextures();
+        Texture2D::forgetAllSdlTextures();
+        SDL_DestroyRenderer(m_sdl);
+    }
     m_sdl = nullptr;
     if (m_surface) SDL_FreeSurface(m_surface);
     m_surface = nullptr;

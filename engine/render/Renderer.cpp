@@ -27,6 +27,7 @@ SDL_BlendFactor toSdl(BlendFactor f) {
 }
 
 constexpr float kEps = 1e-4f;
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
@@ -44,13 +45,21 @@ void Renderer::setBlend(SDL_Texture* t, const BlendFunc& b) {
         SDL_ComposeCustomBlendMode(toSdl(b.src), toSdl(b.dst), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     if (SDL_SetTextureBlendMode(t, mode) != 0) {
-        // The software renderer only knows the standard modes: additive is the closest.
-        SDL_SetTextureBlendMode(t, b.dst == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        // The software renderer only knows the standard modes: additive is the closest on the frame.
+        // Its additive mode never writes alpha, so into a transparent off-screen texture it would
+        // leave nothing behind; plain blending keeps the drawing there.
+        bool additive = b.dst == BlendFactor::One && m_targets.empty();
+        SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     }
 }
 
+Renderer::Renderer(SDL_Renderer* r) : m_sdl(r) {}
+Renderer::~Renderer() = default;
+
 void Renderer::drawQuad(const QuadDesc& q) {
-    if (!q.texture || q.opacity == 0 || q.local.size.width == 0 || q.local.size.height == 0) return;
+    if (!q.texture || !q.texture->getSdlTexture() || q.opacity == 0 || q.local.size.width == 0 ||
+        q.local.size.height == 0)
+        return;
     SDL_Texture* tex = q.texture->getSdlTexture();
     SDL_SetTextureColorMod(tex, q.color.r, q.color.g, q.color.b);
     SDL_SetTextureAlphaMod(tex, q.opacity);
@@ -88,6 +97,13 @@ void Renderer::drawQuad(const QuadDesc& q) {
     }
 
     // General case: two triangles with the texture coordinates of the (possibly turned) frame.
+    SDL_Vertex v[4];
+    quadVertices(q, v);
+    SDL_RenderGeometry(m_sdl, tex, v, 4, kQuadIndices, 6);
+}
+
+void Renderer::quadVertices(const QuadDesc& q, SDL_Vertex v[4]) const {
+    const Affine& t = q.transform;
     float tw = static_cast<float>(q.texture->getPixelsWide()),
           th = static_cast<float>(q.texture->getPixelsHigh());
     float u0 = q.texRect.getMinX() / tw, v0 = q.texRect.getMinY() / th;
@@ -118,7 +134,6 @@ void Renderer::drawQuad(const QuadDesc& q) {
         std::swap(uv[0], uv[3]);
         std::swap(uv[1], uv[2]);
     }
-    SDL_Vertex v[4];
     SDL_Color col{q.color.r, q.color.g, q.color.b, q.opacity};
     for (int i = 0; i < 4; ++i) {
         Vec2 p = t.apply(corners[i]);
@@ -126,8 +141,31 @@ void Renderer::drawQuad(const QuadDesc& q) {
         v[i].color = col;
         v[i].tex_coord = uv[i];
     }
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_sdl, tex, v, 4, idx, 6);
+}
+
+void Renderer::drawQuadBatch(const std::vector<QuadDesc>& quads) {
+    if (quads.empty() || !quads.front().texture || !quads.front().texture->getSdlTexture()) return;
+    SDL_Texture* tex = quads.front().texture->getSdlTexture();
+    m_batchVertices.clear();
+    m_batchIndices.clear();
+    for (const QuadDesc& q : quads) {
+        if (q.texture != quads.front().texture || q.opacity == 0 || q.local.size.width == 0 ||
+            q.local.size.height == 0)
+            continue;
+        int base = static_cast<int>(m_batchVertices.size());
+        SDL_Vertex v[4];
+        quadVertices(q, v);
+        m_batchVertices.insert(m_batchVertices.end(), v, v + 4);
+        for (int i : kQuadIndices) m_batchIndices.push_back(base + i);
+    }
+    if (m_batchVertices.empty()) return;
+    // Colour and opacity ride on the vertices.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    setBlend(tex, quads.front().blend);
+    ++m_drawCalls;
+    SDL_RenderGeometry(m_sdl, tex, m_batchVertices.data(), static_cast<int>(m_batchVertices.size()),
+                       m_batchIndices.data(), static_cast<int>(m_batchIndices.size()));
 }
 
 void Renderer::drawSolidRect(const Affine& t, const Rect& local, Color4B c) {
@@ -152,8 +190,27 @@ void Renderer::drawSolidRect(const Affine& t, const Rect& local, Color4B c) {
         v[i].color = {c.r, c.g, c.b, c.a};
         v[i].tex_coord = {0, 0};
     }
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_sdl, nullptr, v, 4, idx, 6);
+    SDL_RenderGeometry(m_sdl, nullptr, v, 4, kQuadIndices, 6);
+}
+
+bool Renderer::pushTarget(SDL_Texture* target, float heightPoints) {
+    SavedTarget saved{SDL_GetRenderTarget(m_sdl), m_viewHeight, m_clips};
+    if (SDL_SetRenderTarget(m_sdl, target) != 0) return false;
+    m_targets.push_back(std::move(saved));
+    m_viewHeight = heightPoints;
+    m_clips.clear();
+    applyClip();
+    return true;
+}
+
+void Renderer::popTarget() {
+    if (m_targets.empty()) return;
+    SavedTarget saved = std::move(m_targets.back());
+    m_targets.pop_back();
+    SDL_SetRenderTarget(m_sdl, saved.previous);
+    m_viewHeight = saved.viewHeight;
+    m_clips = std::move(saved.clips);
+    applyClip();
 }
 
 void Renderer::pushClip(const Rect& world) {

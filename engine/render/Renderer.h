@@ -11,6 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -42,7 +43,8 @@ struct QuadDesc {
 
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* r) : m_sdl(r) {}
+    explicit Renderer(SDL_Renderer* r);
+    ~Renderer();
     SDL_Renderer* getSdlRenderer() const { return m_sdl; }
 
     // The height of the drawing surface in points, to turn y-up into SDL's y-down.
@@ -51,23 +53,40 @@ public:
 
     void clear(Color4B c);
     void drawQuad(const QuadDesc& q);
+    // Many quads of one texture in one draw call, with the first quad's blend function.
+    void drawQuadBatch(const std::vector<QuadDesc>& quads);
     void drawSolidRect(const Affine& transform, const Rect& local, Color4B c);
 
     // Clipping to a world rectangle (points); nested clips intersect.
     void pushClip(const Rect& world);
     void popClip();
 
+    // Drawing into an off-screen texture (a render target of heightPoints): the frame's view
+    // height and clips are kept aside until popTarget. False when SDL refuses the target.
+    bool pushTarget(SDL_Texture* target, float heightPoints);
+    void popTarget();
+    bool isDrawingOffscreen() const { return !m_targets.empty(); }
+
     // Counts for benchmarks and tests.
     unsigned getDrawCalls() const { return m_drawCalls; }
     void resetDrawCalls() { m_drawCalls = 0; }
 
 private:
+    struct SavedTarget {
+        SDL_Texture* previous;
+        float viewHeight;
+        std::vector<Rect> clips;
+    };
     void applyClip();
     void setBlend(SDL_Texture* t, const BlendFunc& b);
+    void quadVertices(const QuadDesc& q, SDL_Vertex out[4]) const;
 
     SDL_Renderer* m_sdl;
     float m_viewHeight = 0;
     std::vector<Rect> m_clips;
+    std::vector<SavedTarget> m_targets;
+    std::vector<SDL_Vertex> m_batchVertices;
+    std::vector<int> m_batchIndices;
     unsigned m_drawCalls = 0;
 };
 

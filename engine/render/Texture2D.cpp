@@ -2,11 +2,19 @@
 
 #include <SDL.h>
 
+#include <unordered_set>
+
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
+namespace {
+std::unordered_set<Texture2D*>& liveTextures() {
+    static std::unordered_set<Texture2D*> live;
+    return live;
+}
+}  // namespace
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
     Renderer* r = Director::getInstance()->getRenderer();
@@ -27,21 +35,28 @@ Texture2D* Texture2D::createWithSdlTexture(SDL_Texture* tex) {
 }
 
 bool Texture2D::init(SDL_Texture* tex) {
+    // On failure the caller still owns the SDL texture.
+    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &m_w, &m_h) != 0) return false;
     m_tex = tex;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &m_w, &m_h) != 0) return false;
+    liveTextures().insert(this);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return true;
 }
 
 Texture2D::~Texture2D() {
+    liveTextures().erase(this);
     if (m_tex) SDL_DestroyTexture(m_tex);
 }
 
+void Texture2D::forgetAllSdlTextures() {
+    for (Texture2D* t : liveTextures()) t->m_tex = nullptr;
+}
+
 void Texture2D::setAntiAliasTexParameters() {
-    SDL_SetTextureScaleMode(m_tex, SDL_ScaleModeLinear);
+    if (m_tex) SDL_SetTextureScaleMode(m_tex, SDL_ScaleModeLinear);
 }
 void Texture2D::setAliasTexParameters() {
-    SDL_SetTextureScaleMode(m_tex, SDL_ScaleModeNearest);
+    if (m_tex) SDL_SetTextureScaleMode(m_tex, SDL_ScaleModeNearest);
 }
 
 }  // namespace eng

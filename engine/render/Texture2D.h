@@ -30,6 +30,10 @@ public:
     const std::string& getPath() const { return m_path; }
     void setPath(const std::string& p) { m_path = p; }
 
+    // The renderer is going away and takes every SDL texture with it: live textures forget
+    // theirs (they draw nothing from then on) instead of freeing them twice.
+    static void forgetAllSdlTextures();
+
 private:
     SDL_Texture* m_tex = nullptr;
     int m_w = 0, m_h = 0;
