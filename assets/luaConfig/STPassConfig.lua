@@ -5,11 +5,11 @@ STPassConfig = {}
 
 local rows = {
     [1] = { map_path = "maps/sample_sea.tmx", monster_config_id = 1, retry_cost_stone = 1, exp = 10,
-        best_time = 30000, theme_id = 1, position = { -160, -2620 } },
+        best_time = 30000, theme_id = 1, position = { -220, -3594 } },
     [2] = { map_path = "maps/sample_sea.tmx", monster_config_id = 2, retry_cost_stone = 1, exp = 12,
-        best_time = 35000, theme_id = 1, position = { 60, -2520 } },
+        best_time = 35000, theme_id = 1, position = { 0, -3534 } },
     [3] = { map_path = "maps/sample_sea.tmx", monster_config_id = 3, retry_cost_stone = 1, exp = 14,
-        best_time = 40000, theme_id = 1, position = { 180, -2400 } },
+        best_time = 40000, theme_id = 1, position = { 220, -3474 } },
 }
 STPassConfig.rows = rows
 

@@ -1,7 +1,8 @@
 -- Looks: the image of a sprite, an animation of the packs looped with a pause (delta, ms)
 -- after each run, and for map decorations a pulse (scale[1] = ms of half a pulse).
 -- 1-3 hero by player level; 7-10 and 43-45 monsters A-G; 11 coin; 12-15 stones;
--- 16-19 targets, one per theme. Decoration looks come with the levels that place them.
+-- 16-19 targets, one per theme; 20-39 map decorations, five per theme (sea, desert, forest,
+-- snow), the first of each five also pulsing.
 UIAnimationConfig = {}
 
 local function look(name, delta, scale)
@@ -37,6 +38,11 @@ local rows = {
     [18] = look("target_forest", 1000),
     [19] = look("target_snow", 1000),
 }
+
+for id = 20, 39 do
+    local pulse = (id - 20) % 5 == 0 and { 800 } or {}
+    rows[id] = look("deco_" .. id, 500 + (id % 5) * 200, pulse)
+end
 UIAnimationConfig.rows = rows
 
 local function field(name)

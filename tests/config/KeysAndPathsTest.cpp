@@ -210,3 +210,38 @@ TEST(PathsNamedByTables, ExistInTheBuiltAssets) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every animation a look or a moving decoration names is defined by one of the packs.
+TEST(PathsNamedByTables, AnimationsExistInThePacks) {
+    cfgtest::loadGameConfig();
+    std::string dir = std::string(GD_TEST_ASSETS) + "/animation";
+    if (!isDir(dir)) GTEST_SKIP() << "no built animation packs";
+    std::set<std::string> defined;
+    std::regex name_re("<name>([^<]+)</name>");
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".xml") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        for (std::sregex_iterator it(s.begin(), s.end(), name_re), end; it != end; ++it)
+            defined.insert((*it)[1]);
+    }
+    ASSERT_FALSE(defined.empty());
+    std::vector<std::string> named;
+    for (int id = 1; id <= 200; ++id) named.push_back(cfg::lookRow(id).animationName);
+    for (int id = 1; id <= 50; ++id) {
+        cfg::MoveLookRow m = cfg::moveLookRow(id);
+        for (const auto* n :
+             {&m.staticAnimationName, &m.comeAnimationName, &m.desStaticAnimationName, &m.backAnimationName})
+            named.push_back(*n);
+    }
+    for (const auto& name : named) {
+        if (name.empty()) continue;
+        EXPECT_TRUE(defined.count(name)) << name;
+    }
+}
+
+}  // namespace
