@@ -10,7 +10,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-from PIL import Image
+from PIL import Image, ImageDraw, ImageFont
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -210,6 +210,121 @@ def level(root, theme):
     return s.im
 
 
+FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+
+
+def label(s, words, size, x, y, color=(255, 255, 255), ax=0.5, ay=0.5, stroke=None):
+    """A text label as the game's labels draw it (approximately), anchored like a node."""
+    font = ImageFont.truetype(FONT, size)
+    l, t, r, b = font.getbbox(words)
+    img = Image.new("RGBA", (r - l + 8, b - t + 8), (0, 0, 0, 0))
+    ImageDraw.Draw(img).text((4 - l, 4 - t), words, font=font, fill=color + (255,),
+                             stroke_width=2 if stroke else 0, stroke_fill=(stroke or (0, 0, 0)) + (255,))
+    s.put(img, x, y, ax, ay)
+
+
+def over(background):
+    s = Screen(None)
+    s.im = background.copy()
+    s.im.alpha_composite(Image.new("RGBA", s.im.size, (0, 0, 0, 120)))
+    return s
+
+
+def content(s, root, image):
+    """Places a panel's content image at the window centre; returns its origin and size."""
+    s.root = root
+    im = s.put(image, W / 2, H / 2)
+    return W / 2 - im.width / 2, H / 2 - im.height / 2, im.width, im.height
+
+
+def start_panel(root, lang, background):
+    s = over(background)
+    s.root = root
+    s.put("ui/ui_back.png", W / 2, H / 2)
+    x0, y0, w, h = content(s, root, "ui/ui_dialog_back.png")
+    for k, (dx, dy) in enumerate(((-132, -135), (0, -100), (132, -135))):
+        s.put("ui/golden_big_star.png" if k < 2 else "ui/big_star_none.png", x0 + w / 2 + dx, y0 + h + dy)
+    label(s, "第 17 关" if lang != "en" else "Level 17", 30, x0 + w / 2, y0 + h - 35, (140, 70, 18))
+    s.put("ui/close.png", x0 + w - 45, y0 + h - 110)
+    fc = s.put("ui/free_coin_icon.png", x0 + w - 45, y0 + h - 30)
+    label(s, "领金币" if lang != "en" else "Coins", 20, x0 + w - 45, y0 + h - 30 - fc.height / 2, ax=0.5, ay=0,
+          stroke=(140, 70, 18))
+    tb = s.put("ui/text_back_3.png", x0 + w / 2, y0 + 415)
+    label(s, "收集 3 把钥匙打开出口，关卡里有 12 枚金币。" if lang != "en" else "Find 3 keys to open the exit; 12 coins inside.",
+          26 if lang != "en" else 22, x0 + w / 2, y0 + 415, (0, 75, 136))
+    btn = s.load("ui/start_game_back.png")
+    s.put(btn, x0 + w / 2, y0 + btn.height / 2 + 100)
+    s.put(f"ui/{lang}/start.png", x0 + w / 2, y0 + btn.height / 2 + 100 + 4)
+    return s.im
+
+
+def win_panel(root, lang, background):
+    s = over(background)
+    s.root = root
+    s.put("ui/ui_back.png", W / 2, H / 2)
+    x0, y0, w, h = content(s, root, "ui/ui_dialog_back.png")
+    slots = ((-132, -135), (0, -100), (132, -135))
+    for k, (dx, dy) in enumerate(slots):
+        s.put("ui/golden_big_star.png" if k < 3 else "ui/big_star_none.png", x0 + w / 2 + dx, y0 + h + dy)
+    s.number("ui/pass_digit", 3645, x0 + w / 2, y0 + h - 100 - 75)
+    s.put(f"ui/{lang}/pass_success.png", x0 + w / 2, y0 + 505)
+    tb = s.put("ui/text_back_2.png", x0 + w / 2, y0 + 370)
+    s.put(f"ui/{lang}/new_record_cup.png", x0 + w / 2 - tb.width / 2 + 435 + 10, y0 + 370 - tb.height / 2 + 116 - 40, scale=0.7)
+    label(s, "最高分" if lang != "en" else "Best", 28, x0 + w / 2 - tb.width / 2 + 455 * 0.33, y0 + 370 + 10, (0, 75, 136), 1, 0)
+    s.number("ui/score_digit", 3645, x0 + w / 2 - tb.width / 2 + 455 * 0.33 + 6, y0 + 370 + 12, 0, 0)
+    s.put("ui/coins.png", x0 + w / 2 - 120, y0 + 340)
+    s.put("ui/x.png", x0 + w / 2 - 90, y0 + 340)
+    s.number("ui/score_digit", 12, x0 + w / 2 - 60, y0 + 340)
+    s.put("ui/stones.png", x0 + w / 2 + 40, y0 + 340)
+    s.put("ui/x.png", x0 + w / 2 + 70, y0 + 340)
+    s.number("ui/score_digit", 2, x0 + w / 2 + 96, y0 + 340)
+    retry = s.load("ui/retry.png")
+    rx = x0 + w / 2 - 210 + 214
+    s.put(retry, rx, y0 + 223)
+    s.put("ui/home_back.png", rx - retry.width - 30, y0 + 223)
+    s.put("ui/next.png", rx + retry.width + 30, y0 + 223)
+    bb = s.load("ui/button_back.png")
+    s.put(bb, x0 + w / 2, y0 + bb.height / 2 + 80)
+    s.put(f"ui/{lang}/show_off.png", x0 + w / 2, y0 + bb.height / 2 + 84)
+    s.put("ui/free_coin_icon.png", x0 + w - 45, y0 + h - 30)
+    return s.im
+
+
+def loss_panel(root, lang, background):
+    s = Screen(root)
+    s.im = background.copy()
+    g = s.load("ui/gray_back.png").resize((W, H))
+    s.put(g, W / 2, H / 2)
+    x0, y0, w, h = content(s, root, "ui/failure_back.png")
+    s.put("ui/dialog_close.png", x0 + w - 20, y0 + h - 20)
+    s.put(f"ui/{lang}/pass_failure.png", x0 + w / 2, y0 + 390)
+    s.put(f"ui/{lang}/label_die_1.png", x0 + w / 2, y0 + 278)
+    s.put("ui/relive_back.png", x0 + w / 2, y0 + 158, scale=1.2)
+    label(s, "购买复活", 36, x0 + w / 2, y0 + 161, (64, 98, 14))
+    s.put("ui/skip.png", x0 + w / 2, y0 + 80, scale=1.5)
+    label(s, "跳过本关" if lang != "en" else "Skip", 24, x0 + w / 2, y0 + 82, (109, 73, 2))
+    s.put("ui/finger.png", x0 + w / 2, y0 + 158, 0.2, 0.8)
+    s.put("ui/free_coin_icon.png", x0 + w - 70, y0 + h + 40)
+    return s.im
+
+
+def pause_panel(root, lang, background):
+    s = over(background)
+    s.root = root
+    r = s.load("ui/resume.png")
+    s.put(r, r.width / 2 + 50, H - 80 - r.height / 2)
+    s.put("ui/home.png", W / 2 - 140, H / 2)
+    s.put("ui/replay.png", W / 2, H / 2)
+    s.put("ui/sound.png", W / 2 + 140, H / 2)
+    card = s.put("ui/xinshou.png", W / 2, H / 2 - 260)
+    cx0, cy0 = W / 2 - card.width / 2, H / 2 - 260 - card.height / 2
+    label(s, "碰到怪物就失败啦，再试一次吧！" if lang != "en" else "Monsters catch you on touch. Try again!", 20,
+          cx0 + 372, cy0 + 104, (0, 83, 152))
+    s.put("ui/button_back_new.png", cx0 + 474, cy0 + 27)
+    s.put(f"ui/{lang}/I_know.png", cx0 + 474, cy0 + 29)
+    return s.im
+
+
 def main():
     root, out = sys.argv[1], sys.argv[2]
     lang = sys.argv[3] if len(sys.argv) > 3 else "zh-Hans"
@@ -218,8 +333,15 @@ def main():
     full = level_map(root, lang)
     full.save(os.path.join(out, "map_full.png"))
     map_screen(root, lang, full).save(os.path.join(out, "map.png"))
+    levels = {}
     for theme in ("sea", "desert", "forest", "snow"):
-        level(root, theme).save(os.path.join(out, f"level_{theme}.png"))
+        levels[theme] = level(root, theme)
+        levels[theme].save(os.path.join(out, f"level_{theme}.png"))
+    mp = Image.open(os.path.join(out, "map.png")).convert("RGBA")
+    start_panel(root, lang, mp).save(os.path.join(out, "panel_start.png"))
+    win_panel(root, lang, levels["forest"]).save(os.path.join(out, "panel_win.png"))
+    loss_panel(root, lang, levels["desert"]).save(os.path.join(out, "panel_loss.png"))
+    pause_panel(root, lang, levels["snow"]).save(os.path.join(out, "panel_pause.png"))
     print("previews in", out)
 
 

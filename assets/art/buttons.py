@@ -33,9 +33,9 @@ ROUND = {
 # name -> (w, h, colour) for plain pills that carry a label placed by the code
 PILLS = {
     "start_game_back": (300, 104, GREEN),
-    "button_back": (280, 92, ORANGE),
-    "relive_back": (260, 80, GREEN),
-    "skip": (170, 52, YELLOW),
+    "button_back": (280, 84, ORANGE),
+    "relive_back": (250, 72, GREEN),  # shown at 1.2 above the skip button at 1.5
+    "skip": (160, 46, YELLOW),
     "button_back_new": (170, 62, ORANGE),
     "button": (230, 78, GREEN),
     "shop_btn_back": (180, 70, ORANGE),

@@ -50,7 +50,7 @@ def fit(words, width, size):
 
 def title_logo(words, lang):
     w, h = 620, 260
-    size = fit(words, 560, 150 if lang != "en" else 110)
+    size = fit(words, 560, 150) if lang != "en" else 92
     b = text(w / 2 + 6, h / 2 + size * 0.36 + 10, words, size, "#7a3a0a", "#7a3a0a", size * 0.3)
     b += text(w / 2, h / 2 + size * 0.36, words, size, "#ffb02e", "#ffffff", size * 0.26)
     b += text(w / 2, h / 2 + size * 0.36, words, size, "url(#logo)", None)
@@ -94,8 +94,9 @@ def image(key, words, lang):
         w = 80 if key == "open_require" else (170 if lang != "en" else 96)
         return banner(w, 48, words, 32, "#ffffff", "#4a3a7a")
     if key in ("pass_success", "pass_failure"):
+        # The win banner sits between the score (above) and the summary box (below): keep it low.
         ribbon = "#ff7a3d" if key == "pass_success" else "#7fa8d8"
-        return banner(460, 120, words, fit(words, 340, 54), "#ffffff", shade(ribbon, 0.45), ribbon)
+        return banner(440, 76, words, fit(words, 330, 40), "#ffffff", shade(ribbon, 0.45), ribbon)
     if key == "show_off":
         return banner(200, 56, words, fit(words, 190, 34), "#ffffff", "#a8560e")
     if key == "new_record_cup":

@@ -174,7 +174,7 @@ def build(reg):
     reg.image("ui/share_back.png", share_card())
     reg.image("ui/xinshou.png", card(560, 170))
     reg.image("ui/text_back_1.png", text_back(480, 60))
-    reg.image("ui/text_back_2.png", text_back(480, 150))
+    reg.image("ui/text_back_2.png", text_back(470, 140))  # carries the 455 x 136 win summary
     reg.image("ui/text_back_3.png", text_back(480, 170))
     reg.image("ui/golden_big_star.png", big_star(True))
     reg.image("ui/big_star_none.png", big_star(False))
