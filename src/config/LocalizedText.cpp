@@ -11,11 +11,23 @@ namespace {
 
 const size_t kBufferSize = 300;
 
+// Copies at most 299 bytes, never cutting a UTF-8 character in two: half a character would
+// make the label that shows the text fail.
+void copyWhole(char* buffer, const char* text) {
+    size_t n = std::strlen(text);
+    if (n > kBufferSize - 1) {
+        n = kBufferSize - 1;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memcpy(buffer, text, n);
+    buffer[n] = '\0';
+}
+
 const char* lookUp(lua_State* L, int ref, const char* key, char* buffer) {
     const char* text = ref == -2 ? "" : LuaWrapper::fastCallLuaFunc<const char*>(L, ref, "s", key ? key : "");
     eng::logDebug("%s", text);
-    std::strncpy(buffer, text, kBufferSize - 1);
-    buffer[kBufferSize - 1] = '\0';
+    if (!*text) eng::logDebug("no entry for key \"%s\"", key ? key : "");
+    copyWhole(buffer, text);
     return buffer;
 }
 

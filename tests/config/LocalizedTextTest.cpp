@@ -91,6 +91,11 @@ TEST_F(LocalizedTextTest, BufferIsReusedAndCutAt299Bytes) {
 
     cfgtest::runLua("StringConfig.texts.test_long = { '', '', string.rep('x', 400) }");
     EXPECT_EQ(std::strlen(getTextByKey("test_long")), 299u);
+    // A long Chinese text is cut before the character that would not fit whole.
+    cfgtest::runLua("StringConfig.texts.test_long_cjk = { '', '', 'x' .. string.rep('关', 150) }");
+    std::string cut = getTextByKey("test_long_cjk");
+    EXPECT_EQ(cut.size(), 1u + 3u * 99u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "关");
 }
 
 TEST_F(LocalizedTextTest, DailySignIn) {
