@@ -108,9 +108,12 @@ def generate(src_root, out_root, cache_root):
         images = {os.path.join(out_root, p): svg for p, svg in reg.images.items()}
         n_img = rasterise(images, cache, cache_root, code_version("raster.py"))
         n_frames, n_sheets = build_sheets(reg, out_root, cache, cache_root, code_version("raster.py", "sheets.py"))
-        n_files = build_packs(reg, out_root)
+        n_files = build_packs(reg, out_root, cache)
         n_snd = build_sounds(reg, out_root, cache, os.path.join(cache_root, "sound"),
                              code_version("sound.py", "midi.py"))
+        removed = cache.prune([out_root, cache_root])
+        if removed:
+            print(f"build_assets: removed {removed} files no source declares any more")
     finally:
         cache.save()
     return n_img + n_frames + n_sheets + n_files + n_snd

@@ -45,12 +45,14 @@ def write_if_changed(path, text):
     return True
 
 
-def build_packs(reg, out_root):
+def build_packs(reg, out_root, cache):
     sheet_of = reg.sheet_of_frame()
     written = 0
     for pack in sorted(set(reg.anims) | set(reg.pack_extra_plists)):
         text = pack_text(pack, reg.anims.get(pack, []), sheet_of, reg.pack_extra_plists.get(pack, []))
         written += write_if_changed(os.path.join(out_root, pack), text)
+        cache.done(os.path.join(out_root, pack), "generated")
     for path, text in reg.files.items():
         written += write_if_changed(os.path.join(out_root, path), text)
+        cache.done(os.path.join(out_root, path), "generated")
     return written
