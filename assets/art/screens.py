@@ -267,8 +267,13 @@ def load_picture():
         a = math.radians(i * 30)
         b += poly([(W / 2, 560), (W / 2 + 900 * math.cos(a - 0.1), 560 + 900 * math.sin(a - 0.1)),
                    (W / 2 + 900 * math.cos(a + 0.1), 560 + 900 * math.sin(a + 0.1))], "#ffffff", extra='opacity="0.18"')
+    b += path(f"M-20,1010 Q200,900 400,960 Q600,1020 790,930 L790,{H} L-20,{H} Z", fill="#8fe05a", stroke="#3f9a32", sw=5)
+    b += path(f"M-20,1120 Q240,1060 420,1110 Q620,1160 790,1090 L790,{H} L-20,{H} Z", fill="#5cc84a")
     b += g(hero(wave=1.0, mouth="open"), f"translate({W / 2 - 150} 400) scale(3)")
-    b += g(monster("red", 1), "translate(90 880) scale(1.4)") + g(monster("teal", 2), "translate(540 900) scale(1.3)")
+    b += g(monster("red", 1), "translate(70 850) scale(1.5)") + g(monster("teal", 2), "translate(560 842) scale(1.4)")
+    rnd = random.Random(9)
+    for _ in range(18):
+        b += flower(rnd.uniform(20, 748), rnd.uniform(1150, 1340), 1.6, rnd.choice(["#ff7a9a", "#ffffff", "#ffb347"]))
     for x, y in ((160, 300), (610, 360), (120, 660), (650, 700)):
         b += circle(x, y, 22, "#ffd447", "#a8620e", 4) + poly(star_points(x, y + 1, 11, 5), "#f5b82e")
     for i in range(3):

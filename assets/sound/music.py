@@ -67,7 +67,8 @@ def drums(n_bars, kit, beats_per_bar=4):
     for b in range(n_bars):
         for drum, beats in kit.items():
             for beat in beats:
-                out.append((b * beats_per_bar + beat, 0.2, drum, 70 if drum in (42, 70, 82) else 90))
+                # Hats and shakers stay soft so they keep time without hissing over the tune.
+                out.append((b * beats_per_bar + beat, 0.2, drum, 42 if drum in (42, 70, 82) else 84))
     return out
 
 
@@ -77,7 +78,7 @@ def track(tempo, bars, lead, lead_prog, bass_prog, comp_prog, kit, bass_pattern=
     n = len(bars)
     assert abs(length - n * 4) < 1e-6, f"melody is {length} beats, chords {n * 4}"
     parts = [(0, lead_prog, 100, mel), (1, bass_prog, 95, bass(bars, pattern=bass_pattern)),
-             (2, comp_prog, 70, comp(bars, hits=hits)), (DRUMS, 0, 80, drums(n, kit))]
+             (2, comp_prog, 70, comp(bars, hits=hits)), (DRUMS, 0, 64, drums(n, kit))]
     if counter:
         parts.append((3, counter_prog, 70, melody(counter, vel=70)[0]))
     return {"tempo": tempo, "beats": n * 4, "parts": parts, "gain": 0.7}
