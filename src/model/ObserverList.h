@@ -2,6 +2,7 @@
 // check, removed by moving the last one into the gap, and told in list order.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -21,10 +22,13 @@ public:
         }
     }
 
-    // A view may leave the list from inside its callback; the walk never reads past the end.
+    // Walks the views present when the notice starts; one that leaves meanwhile (itself or another,
+    // perhaps deleted) is skipped, and none is missed because another moved into a gap.
     template <class Fn>
     void notify(Fn&& fn) const {
-        for (size_t i = 0; i < m_views.size(); ++i) fn(m_views[i]);
+        const std::vector<View*> snapshot = m_views;
+        for (View* view : snapshot)
+            if (std::find(m_views.begin(), m_views.end(), view) != m_views.end()) fn(view);
     }
 
     size_t size() const { return m_views.size(); }

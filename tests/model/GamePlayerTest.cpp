@@ -141,6 +141,32 @@ TEST_F(GamePlayerTest, ViewsAreToldInListOrderAndRemovalMovesTheLastIntoTheGap) 
     player()->removeView(&c);
 }
 
+TEST_F(GamePlayerTest, AViewLeavingDuringANoticeMakesNoOtherMissIt) {
+    struct Leaving : FakePlayerView {
+        GamePlayer* player = nullptr;
+        IPlayerView* alsoRemove = nullptr;
+        void onCoinsChange(int d) override {
+            FakePlayerView::onCoinsChange(d);
+            player->removeView(this);
+            if (alsoRemove) player->removeView(alsoRemove);
+        }
+    };
+    Leaving first, second;
+    FakePlayerView last, removedByOther;
+    first.player = second.player = player();
+    second.alsoRemove = &removedByOther;
+    player()->addView(&first);
+    player()->addView(&second);
+    player()->addView(&removedByOther);
+    player()->addView(&last);
+    player()->setCoins(3, true);
+    EXPECT_EQ(first.calls.size(), 1u);
+    EXPECT_EQ(second.calls.size(), 1u);
+    EXPECT_TRUE(removedByOther.calls.empty());
+    EXPECT_EQ(last.calls, (std::vector<std::string>{"coins:3"}));
+    player()->removeView(&last);
+}
+
 TEST_F(GamePlayerTest, SkillsHeldAreAddedOnceRemovedOnceAndTheKindKeepsItsSkill) {
     FakePlayerView view;
     player()->addView(&view);

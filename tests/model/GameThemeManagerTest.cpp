@@ -1,9 +1,13 @@
 // Themes: which are open, their star requirements, and the opening the map still has to play.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ModelTestSupport.h"
+#include "model/GamePlayer.h"
 #include "model/GameThemeManager.h"
 #include "model/Singleton.h"
+#include "platform/RemoteParameters.h"
 
 namespace {
 
@@ -59,6 +63,19 @@ TEST_F(GameThemeManagerTest, LevelsBelongToThemesFifteenAtATime) {
     for (auto [pass, theme] : cases) EXPECT_EQ(GameThemeManager::themeOfPass(pass), theme) << pass;
     EXPECT_EQ(GameThemeManager::firstPassOfTheme(3), 31);
     EXPECT_EQ(GameThemeManager::lastPassOfTheme(3), 45);
+}
+
+TEST_F(GameThemeManagerTest, RequirementsComeFromTheRemoteParametersWhenTheOperatorSetsThem) {
+    std::ofstream(dataDir() + "/remote_params.txt")
+        << "desert_unlock_require = 12\nsnow_unlock_require = 90\n";
+    RemoteParameters::getInstance().loadLocalFile(dataDir() + "/remote_params.txt");
+    modeltest::rebuildModels();
+    EXPECT_EQ(themes()->getRequireStars(2), 12);
+    EXPECT_EQ(themes()->getRequireStars(3), 60);
+    EXPECT_EQ(themes()->getRequireStars(4), 90);
+
+    Singleton<GamePlayer>::getInstance()->setStars(12);
+    EXPECT_TRUE(themes()->isThemeOpened(2));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "model/PassViewFactory.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
+#include "platform/RemoteParameters.h"
 
 namespace modeltest {
 
@@ -85,6 +86,7 @@ void ModelTest::SetUp() {
 void ModelTest::TearDown() {
     PassViewFactory::setCreator(nullptr);
     PassViewFactory::setPresenter(nullptr);
+    RemoteParameters::getInstance().clearValues();
     eng::UserDefault::getInstance().close();
     eng::setLogSink(nullptr);
     std::error_code ec;
