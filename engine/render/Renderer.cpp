@@ -53,7 +53,10 @@ void Renderer::setBlend(SDL_Texture* t, const BlendFunc& b) {
     }
 }
 
-Renderer::Renderer(SDL_Renderer* r) : m_sdl(r) {}
+Renderer::Renderer(SDL_Renderer* r) : m_sdl(r) {
+    SDL_RendererInfo info;
+    m_software = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 Renderer::~Renderer() = default;
 
 void Renderer::drawQuad(const QuadDesc& q) {
@@ -145,6 +148,13 @@ void Renderer::quadVertices(const QuadDesc& q, SDL_Vertex v[4]) const {
 
 void Renderer::drawQuadBatch(const std::vector<QuadDesc>& quads) {
     if (quads.empty() || !quads.front().texture || !quads.front().texture->getSdlTexture()) return;
+    if (m_software) {
+        // The software renderer fills triangles far slower than it copies rectangles, so one
+        // geometry call loses to a copy per quad there.
+        for (const QuadDesc& q : quads)
+            if (q.texture == quads.front().texture) drawQuad(q);
+        return;
+    }
     SDL_Texture* tex = quads.front().texture->getSdlTexture();
     m_batchVertices.clear();
     m_batchIndices.clear();

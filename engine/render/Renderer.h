@@ -53,7 +53,8 @@ public:
 
     void clear(Color4B c);
     void drawQuad(const QuadDesc& q);
-    // Many quads of one texture in one draw call, with the first quad's blend function.
+    // Many quads of one texture in one draw call (one per quad on the software renderer, where
+    // that is faster).
     void drawQuadBatch(const std::vector<QuadDesc>& quads);
     void drawSolidRect(const Affine& transform, const Rect& local, Color4B c);
 
@@ -82,6 +83,7 @@ private:
     void quadVertices(const QuadDesc& q, SDL_Vertex out[4]) const;
 
     SDL_Renderer* m_sdl;
+    bool m_software = false;
     float m_viewHeight = 0;
     std::vector<Rect> m_clips;
     std::vector<SavedTarget> m_targets;

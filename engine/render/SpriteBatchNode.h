@@ -1,6 +1,6 @@
-// Many sprites of one texture drawn in a single draw call with the batch's blend function
-// (lightning uses additive (one, one)). Children must be sprites on the batch's texture; their own
-// sprite children are drawn in the same call, in z order.
+// Many sprites of one texture drawn together in one pass with the batch's blend function
+// (lightning uses additive (one, one)): one draw call where the renderer fills triangles fast.
+// Children must be sprites on the batch's texture; their own sprite children join the pass, in z order.
 #pragma once
 
 #include <string>
