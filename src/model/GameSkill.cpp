@@ -47,11 +47,12 @@ void GameSkill::init() {
     UserDefultUtil* store = Singleton<UserDefultUtil>::getInstance();
     m_skills.clear();
     m_coolingDown.clear();
+    bool created = false;
     for (int id : cfg::skillIds()) {
         if (store->getIntegerForKey(idKey(id).c_str()) == 0) {
             store->setIntegerForKey(idKey(id).c_str(), id);
             store->setIntegerForKey(countKey(id).c_str(), 0);
-            UserDefultUtil::flush();
+            created = true;
         }
         cfg::SkillRow row = cfg::skillRow(id);
         SkillInfo info;
@@ -63,6 +64,8 @@ void GameSkill::init() {
         info.effectTime = static_cast<float>(row.effectTime);
         m_skills.push_back(info);
     }
+    // One flush for every record a first run creates.
+    if (created) UserDefultUtil::flush();
 }
 
 SkillInfo* GameSkill::getSkillInfo(int id) {

@@ -81,6 +81,8 @@ void ModelTest::SetUp() {
         presented.push_back((rebuild ? "rebuild:" : "show:") + std::to_string(fake->passId));
     });
     rebuildModels();
+    // A first run leaves nothing waiting for a flush either.
+    EXPECT_FALSE(eng::UserDefault::getInstance().hasPendingChanges());
 }
 
 void ModelTest::TearDown() {
