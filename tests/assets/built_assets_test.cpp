@@ -159,6 +159,9 @@ TEST(BuiltAssets, ToolkitDataFilesAreWellFormed) {
     size_t records = static_cast<uint8_t>(offsets[1]);
     EXPECT_LE(records, 64u);
     EXPECT_EQ(offsets.size(), 2 + 4 * records);
+    // It goes with the title hero's animation, and must cover every one of its frames.
+    ASSERT_TRUE(packs().animations.count("hero_animation"));
+    EXPECT_GE(records, packs().animations.at("hero_animation").frames.size());
 
     // Every interval row names its frame count and at least that many delays.
     std::string table = readFile(kRoot + "/res/configure/internal_animation.xml");
