@@ -57,6 +57,7 @@ bool RenderTexture::init(float width, float height) {
     m_sprite->setPosition(w * 0.5f, h * 0.5f);
     addChild(m_sprite.get());
     if (!beginWithClear(Color4B(0, 0, 0, 0))) return false;
+    m_drawnInto = false;
     end();
     return true;
 }
@@ -69,6 +70,7 @@ bool RenderTexture::begin() {
         return false;
     }
     m_drawing = true;
+    m_drawnInto = true;  // whatever is drawn now, through drawNode or straight to the renderer
     return true;
 }
 
@@ -92,7 +94,7 @@ void RenderTexture::drawNode(Node* node) {
 
 void RenderTexture::end() {
     if (!m_drawing) return;
-    straightenAlpha();
+    if (m_drawnInto) straightenAlpha();
     Director::getInstance()->getRenderer()->popTarget();
     m_drawing = false;
 }

@@ -41,6 +41,7 @@ private:
     RefPtr<Sprite> m_sprite;
     int m_pixelsWide = 0, m_pixelsHigh = 0;
     bool m_drawing = false;
+    bool m_drawnInto = false;  // only a clear since begin(): nothing to straighten
 };
 
 }  // namespace eng

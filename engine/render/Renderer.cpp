@@ -148,7 +148,7 @@ void Renderer::quadVertices(const QuadDesc& q, SDL_Vertex v[4]) const {
 
 void Renderer::drawQuadBatch(const std::vector<QuadDesc>& quads) {
     if (quads.empty() || !quads.front().texture || !quads.front().texture->getSdlTexture()) return;
-    if (m_software) {
+    if (m_software && !m_batchGeometry) {
         // The software renderer fills triangles far slower than it copies rectangles, so one
         // geometry call loses to a copy per quad there.
         for (const QuadDesc& q : quads)

@@ -56,6 +56,8 @@ public:
     // Many quads of one texture in one draw call (one per quad on the software renderer, where
     // that is faster).
     void drawQuadBatch(const std::vector<QuadDesc>& quads);
+    // Batches as one geometry call even on the software renderer (tests check that path there).
+    void setBatchAsGeometry(bool on) { m_batchGeometry = on; }
     void drawSolidRect(const Affine& transform, const Rect& local, Color4B c);
 
     // Clipping to a world rectangle (points); nested clips intersect.
@@ -84,6 +86,7 @@ private:
 
     SDL_Renderer* m_sdl;
     bool m_software = false;
+    bool m_batchGeometry = false;
     float m_viewHeight = 0;
     std::vector<Rect> m_clips;
     std::vector<SavedTarget> m_targets;

@@ -7,62 +7,40 @@
 
 namespace eng {
 
+namespace {
+// A new autoreleased sprite set up by `init`, or null when that fails.
+template <class Init>
+Sprite* build(Init&& init) {
+    auto* s = new Sprite();
+    if (!init(s)) {
+        delete s;
+        return nullptr;
+    }
+    s->autorelease();
+    return s;
+}
+}  // namespace
+
 Sprite* Sprite::create() {
-    return createAutoreleased<Sprite>();
+    return build([](Sprite* s) { return s->init(); });
 }
 Sprite* Sprite::create(const std::string& file) {
-    auto* s = new Sprite();
-    if (!s->initWithFile(file)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return build([&](Sprite* s) { return s->initWithFile(file); });
 }
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    auto* s = new Sprite();
-    if (!s->initWithFile(file, rect)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return build([&](Sprite* s) { return s->initWithFile(file, rect); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    auto* s = new Sprite();
-    if (!s->initWithTexture(texture)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return build([&](Sprite* s) { return s->initWithTexture(texture); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    auto* s = new Sprite();
-    if (!s->initWithTexture(texture, rect, rotated)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return build([&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* s = new Sprite();
-    if (!s->initWithSpriteFrame(frame)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return build([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    auto* s = new Sprite();
-    if (!s->initWithSpriteFrameName(name)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return build([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
 }
 
 void Sprite::resetLook() {

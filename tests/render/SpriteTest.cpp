@@ -206,8 +206,16 @@ TEST_F(SpriteTest, BatchDrawsItsSpritesTogetherAdditively) {
     EXPECT_EQ(other->getParent(), nullptr);
     EXPECT_EQ(log.count("sprite batch"), 1u);
 
-    frames(1);
-    EXPECT_TRUE(isColour(pixelAt(196.5f, 300.5f), Color4B(100, 0, 0, 255)));  // one sprite only
-    EXPECT_TRUE(isColour(pixelAt(200.5f, 300.5f), Color4B(200, 0, 0, 255)));  // two
-    EXPECT_TRUE(isColour(pixelAt(205.5f, 300.5f), Color4B(255, 0, 0, 255)));  // three, clamped
+    Renderer* r = Director::getInstance()->getRenderer();
+    for (bool geometry : {false, true}) {
+        SCOPED_TRACE(geometry ? "one geometry call" : "a copy per sprite");
+        r->setBatchAsGeometry(geometry);
+        frames(1);
+        EXPECT_EQ(r->getDrawCalls(), geometry ? 1u : 3u);
+        EXPECT_TRUE(isColour(pixelAt(196.5f, 300.5f), Color4B(100, 0, 0, 255)));  // one sprite only
+        EXPECT_TRUE(isColour(pixelAt(200.5f, 300.5f), Color4B(200, 0, 0, 255)));  // two
+        EXPECT_TRUE(isColour(pixelAt(205.5f, 300.5f), Color4B(255, 0, 0, 255)));  // three, clamped
+        EXPECT_TRUE(isColour(pixelAt(193.5f, 300.5f), Color4B(0, 0, 0, 255)));
+    }
+    r->setBatchAsGeometry(false);
 }
