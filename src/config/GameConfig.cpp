@@ -5,6 +5,7 @@
 #include "config/OnlineParamDefaults.h"
 #include "config/TextUtil.h"
 #include "engine/base/Log.h"
+#include "model/GamePlayer.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
 #include "platform/RemoteParameters.h"
@@ -111,4 +112,21 @@ int GameConfig::getIntOnlineParam(const char* key, int def) {
 
 int GameConfig::getIntOnlineParam(const char* key) {
     return getIntegerValue(getOnlineParam(key, onlineParamDefault(key)));
+}
+
+void GameConfig::addCoins(int n) {
+    GamePlayer* p = Singleton<GamePlayer>::getInstance();
+    p->setCoins(p->getCoins() + n, true);
+}
+
+void GameConfig::addStones(int n) {
+    GamePlayer* p = Singleton<GamePlayer>::getInstance();
+    p->setStones(p->getStones() + n, true);
+}
+
+int GameConfig::getCoins() {
+    return Singleton<GamePlayer>::getInstance()->getCoins();
+}
+int GameConfig::getStones() {
+    return Singleton<GamePlayer>::getInstance()->getStones();
 }

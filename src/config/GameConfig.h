@@ -38,6 +38,12 @@ public:
     int getIntOnlineParam(const char* key, int def);
     int getIntOnlineParam(const char* key);
 
+    // Thin wrappers of the player's balances: n is added with the views notified.
+    void addCoins(int n);
+    void addStones(int n);
+    int getCoins();
+    int getStones();
+
     // "<channel>_1001_open": listed in a remote switch, it turns that switch on for this build.
     const std::string& getChannelTag() const { return m_channelTag; }
     static const char* getChannel();

@@ -8,7 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "config/GameConfig.h"
 #include "engine/jni/JniHelper.h"
+#include "engine/resource/FileUtils.h"
+#include "engine/store/UserDefault.h"
+#include "model/GamePlayer.h"
+#include "model/Singleton.h"
 #include "platform/JniUtil.h"
 #include "platform/jni/JniJavaBridge.h"
 
@@ -61,6 +66,13 @@ const std::string kClasses = std::string(GD_BINARY_DIR) + "/java";
 
 }  // namespace
 
+extern "C" {
+jint JNI_OnLoad(JavaVM* vm, void*);
+void Java_com_qorvane_glimmerDash_utils_JniUtils_addScore(JNIEnv*, jclass, jint value);
+}
+
+namespace {}  // namespace
+
 TEST(JvmBridge, CommandTextsReachJava) {
     inChildJvm(kClasses + "/full", [](JNIEnv* env) {
         std::string toast = JniUtil::command("toast", "toast", JniUtil::member("message", "网络不可以用"));
@@ -94,5 +106,25 @@ TEST(JvmBridge, JavaStringsCopyToUtf8) {
         EXPECT_STREQ(c, "蓝橙 share");
         free(c);
         EXPECT_EQ(jstringToChar(env, env->NewStringUTF("")), nullptr);
+    });
+}
+
+TEST(JvmBridge, LibraryLoadInstallsTheBridgeAndAddScoreCreditsCoins) {
+    inChildJvm(kClasses + "/full", [](JNIEnv* env) {
+        setJavaBridge(nullptr);
+        JavaVM* vm = nullptr;
+        env->GetJavaVM(&vm);
+        EXPECT_EQ(JNI_OnLoad(vm, nullptr), JNI_VERSION_1_6);
+        EXPECT_EQ(JniUtil::callLanguage("{}"), 2);  // answered by Java again
+
+        std::string dir = std::string(GD_BINARY_DIR) + "/test-data/jni-store";
+        eng::makeDirectories(dir);
+        std::remove((dir + "/store.db").c_str());
+        eng::FileUtils::getInstance().setWritablePath(dir);
+        ASSERT_TRUE(eng::UserDefault::getInstance().open(dir + "/store.db"));
+        GamePlayer* player = Singleton<GamePlayer>::getInstance();
+        int before = player->getCoins();
+        Java_com_qorvane_glimmerDash_utils_JniUtils_addScore(env, nullptr, 25);
+        EXPECT_EQ(player->getCoins(), before + 25);
     });
 }
