@@ -78,13 +78,18 @@ void TMXLayer::drawTiles(Renderer& r, const Affine& layerToTarget, Color3B color
             float y = (m_layer->height - 1 - row) * th + ts->tileOffset.y;
             q.local = Rect(x, y, q.texRect.size.width, q.texRect.size.height);
             uint32_t flags = m_layer->flagsAt(col, row);
-            q.flipX = (flags & kTmxFlipHorizontal) != 0;
-            q.flipY = (flags & kTmxFlipVertical) != 0;
+            bool h = (flags & kTmxFlipHorizontal) != 0, v = (flags & kTmxFlipVertical) != 0;
             q.transform = layerToTarget;
             q.color = color;
             q.opacity = opacity;
+            q.flipX = h;
+            q.flipY = v;
             if (flags & kTmxFlipDiagonal) {
-                // Mirrored on the anti-diagonal of the tile first; the flips above then apply as is.
+                // Tiled mirrors on the tile's top-left to bottom-right diagonal first, then flips. We
+                // flip the image first and mirror last, and a flip before the mirror is the other
+                // axis' flip after it: so the two flips trade places.
+                q.flipX = v;
+                q.flipY = h;
                 Affine d;
                 d.a = 0;
                 d.b = -1;

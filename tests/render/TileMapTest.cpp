@@ -87,6 +87,33 @@ TEST_F(TileMapTest, EachLayerDrawsFromOneCachedTexture) {
     EXPECT_TRUE(isColour(pixelAt(164.5f, 108.5f), Color4B(0, 0, 0, 255)));
 }
 
+// flips.tmx: the yellow|cyan tile mirrored on its diagonal, turned clockwise (diagonal +
+// horizontal), turned anticlockwise (diagonal + vertical) and turned half round (both flips).
+TEST_F(TileMapTest, FlippedAndTurnedTilesDrawAsTiledShowsThem) {
+    TMXTiledMap* map = TMXTiledMap::create("flips.tmx");
+    ASSERT_NE(map, nullptr) << TMXTiledMap::getLastError();
+    map->setPosition(100, 100);
+    scene()->addChild(map);
+    frames(1);
+    const Color4B yellow(255, 255, 0, 255), cyan(0, 255, 255, 255);
+    struct Case {
+        const char* what;
+        Color4B topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {{"diagonal", yellow, yellow, cyan, cyan},
+                          {"clockwise", yellow, yellow, cyan, cyan},
+                          {"anticlockwise", cyan, cyan, yellow, yellow},
+                          {"half round", cyan, yellow, cyan, yellow}};
+    for (int col = 0; col < 4; ++col) {
+        SCOPED_TRACE(cases[col].what);
+        float x0 = 100 + col * 16.0f;
+        EXPECT_TRUE(isColour(pixelAt(x0 + 3.5f, 112.5f), cases[col].topLeft));
+        EXPECT_TRUE(isColour(pixelAt(x0 + 12.5f, 112.5f), cases[col].topRight));
+        EXPECT_TRUE(isColour(pixelAt(x0 + 3.5f, 103.5f), cases[col].bottomLeft));
+        EXPECT_TRUE(isColour(pixelAt(x0 + 12.5f, 103.5f), cases[col].bottomRight));
+    }
+}
+
 TEST_F(TileMapTest, BrokenMapsGiveNullAndSayWhatIsWrong) {
     struct Case {
         const char* file;
