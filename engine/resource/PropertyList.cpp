@@ -1,6 +1,8 @@
 #include "engine/resource/PropertyList.h"
 
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -141,7 +143,11 @@ private:
             } else {
                 v.type = PlistValue::Type::Real;
                 v.real = std::strtod(t.c_str(), &end);
-                v.integer = static_cast<long long>(v.real);
+                // The integer view of a real saturates; the real itself stays exact.
+                if (std::isfinite(v.real))
+                    v.integer = v.real >= 9.2e18    ? LLONG_MAX
+                                : v.real <= -9.2e18 ? LLONG_MIN
+                                                    : static_cast<long long>(v.real);
             }
             if (t.empty() || *end != '\0' || errno == ERANGE)
                 return fail("<" + n + "> \"" + m_text + "\" is not a number");

@@ -1,5 +1,6 @@
 // Sprite sheets from property lists: formats 0 (numbers per frame), 1 and 2 ("frame", "offset",
 // "rotated", "sourceSize") and 3 ("textureRect", "spriteOffset", "textureRotated", "spriteSourceSize").
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/base/Log.h"
@@ -8,6 +9,13 @@
 
 namespace eng {
 namespace {
+
+// Far beyond any texture; larger values are damage, and would not fit a float exactly anyway.
+constexpr double kMaxCoordinate = 1e7;
+
+bool inRange(double d) {
+    return std::isfinite(d) && std::fabs(d) <= kMaxCoordinate;
+}
 
 // Pulls exactly `count` numbers out of a brace string such as "{{1,2},{3,4}}".
 bool numbers(const std::string& s, float* out, int count) {
@@ -20,7 +28,7 @@ bool numbers(const std::string& s, float* out, int count) {
         }
         char* end = nullptr;
         double d = std::strtod(p, &end);
-        if (end == p || found == count) return false;
+        if (end == p || found == count || !inRange(d)) return false;
         out[found++] = static_cast<float>(d);
         p = end;
     }
@@ -97,12 +105,15 @@ private:
         for (int i = 0; i < 4; ++i) {
             const PlistValue* v = need(d, keys[i]);
             if (!v) return false;
-            n[i] = static_cast<float>(v->asNumber());
+            double d = v->asNumber();
+            if (!inRange(d)) return fail(m_current, std::string("has a bad \"") + keys[i] + "\"");
+            n[i] = static_cast<float>(d);
         }
         f.rect = Rect(n[0], n[1], n[2], n[3]);
         auto num = [&](const char* k, float def) {
             const PlistValue* v = d.get(k);
-            return v ? static_cast<float>(v->asNumber(def)) : def;
+            double d = v ? v->asNumber(def) : def;
+            return inRange(d) ? static_cast<float>(d) : def;
         };
         f.offset = Vec2(num("offsetX", 0), num("offsetY", 0));
         f.originalSize = Size(num("originalWidth", n[2]), num("originalHeight", n[3]));
@@ -153,12 +164,15 @@ bool parseSpriteSheet(const PlistValue& root, const std::string& plistFullPath, 
     int format = -1;
     std::string texture;
     if (const PlistValue* meta = root.get("metadata")) {
-        if (const PlistValue* f = meta->get("format")) format = static_cast<int>(f->asNumber());
+        if (const PlistValue* f = meta->get("format")) {
+            double d = f->asNumber(-2);
+            format = d >= 0 && d <= 3 ? static_cast<int>(d) : -2;
+            if (format == -2) return bad("unknown format \"" + f->asString() + "\"");
+        }
         if (const PlistValue* t = meta->get("realTextureFileName")) texture = t->text;
         if (texture.empty())
             if (const PlistValue* t = meta->get("textureFileName")) texture = t->text;
     }
-    if (format < -1 || format > 3) return bad("unknown format " + std::to_string(format));
 
     SheetInfo info;
     if (texture.empty())

@@ -1,4 +1,6 @@
 // Tilesets of a TMX map, embedded or in external .tsx files; images resolve against their own file.
+#include <algorithm>
+
 #include "engine/resource/FileUtils.h"
 #include "engine/tilemap/TmxMap.h"
 #include "engine/tilemap/TmxMapData.h"
@@ -33,21 +35,23 @@ bool TmxMap::readTileset(const XmlElement& e, const std::string& relativeTo) {
 bool TmxMap::readTilesetBody(const XmlElement& e, const std::string& file, TmxTileset& ts) {
     if (const char* n = e.attribute("name")) ts.name = n;
     const std::string where = "tileset \"" + ts.name + "\"";
+    // The upper bounds keep every pixel computation below far inside an int.
     struct Field {
         const char* key;
         int* out;
         bool required;
-        int min;
-    } fields[] = {{"tilewidth", &ts.tileWidth, true, 1},  {"tileheight", &ts.tileHeight, true, 1},
-                  {"tilecount", &ts.tileCount, false, 0}, {"columns", &ts.columns, false, 0},
-                  {"spacing", &ts.spacing, false, 0},     {"margin", &ts.margin, false, 0}};
+        int min, max;
+    } fields[] = {
+        {"tilewidth", &ts.tileWidth, true, 1, 1 << 14},  {"tileheight", &ts.tileHeight, true, 1, 1 << 14},
+        {"tilecount", &ts.tileCount, false, 0, 1 << 24}, {"columns", &ts.columns, false, 0, 1 << 14},
+        {"spacing", &ts.spacing, false, 0, 1 << 14},     {"margin", &ts.margin, false, 0, 1 << 14}};
     for (auto& f : fields) {
         const char* v = e.attribute(f.key);
         if (!v) {
             if (f.required) return fail(file, e.line, where + " has no " + f.key);
             continue;
         }
-        if (!tmx::parseInt(v, *f.out) || *f.out < f.min)
+        if (!tmx::parseInt(v, *f.out) || *f.out < f.min || *f.out > f.max)
             return fail(file, e.line, where + ": " + f.key + " \"" + v + "\" is not valid");
     }
     if (const XmlElement* off = e.firstChild("tileoffset")) {
@@ -60,8 +64,11 @@ bool TmxMap::readTilesetBody(const XmlElement& e, const std::string& file, TmxTi
         const char* src = img->attribute("source");
         if (!src || !*src) return fail(file, img->line, where + ": <image> has no source");
         ts.imagePath = FileUtils::getInstance().fullPathFromRelativeFile(src, file);
-        if (const char* v = img->attribute("width")) tmx::parseInt(v, ts.imageWidth);
-        if (const char* v = img->attribute("height")) tmx::parseInt(v, ts.imageHeight);
+        const char* w = img->attribute("width");
+        const char* h = img->attribute("height");
+        if ((w && (!tmx::parseInt(w, ts.imageWidth) || ts.imageWidth < 0 || ts.imageWidth > 1 << 16)) ||
+            (h && (!tmx::parseInt(h, ts.imageHeight) || ts.imageHeight < 0 || ts.imageHeight > 1 << 16)))
+            return fail(file, img->line, where + ": <image> has a bad size");
     }
     // Old files leave out what the image size implies.
     int stepX = ts.tileWidth + ts.spacing, stepY = ts.tileHeight + ts.spacing;

@@ -45,8 +45,9 @@ bool TmxTileset::containsGid(uint32_t gid) const {
 }
 
 Rect TmxTileset::rectForLocalId(int localId) const {
-    int cols = columns > 0 ? columns : 1;
-    int col = localId % cols, row = localId / cols;
+    long long cols = columns > 0 ? columns : 1;
+    long long id = localId > 0 ? localId : 0;
+    long long col = id % cols, row = id / cols;
     return Rect(static_cast<float>(margin + col * (tileWidth + spacing)),
                 static_cast<float>(margin + row * (tileHeight + spacing)), static_cast<float>(tileWidth),
                 static_cast<float>(tileHeight));

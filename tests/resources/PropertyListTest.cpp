@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/resource/PropertyList.h"
@@ -36,6 +37,12 @@ TEST(PropertyList, ReadsEveryValueKindInFileOrder) {
     EXPECT_EQ(a->array[1].get("k")->type, eng::PlistValue::Type::String);
     EXPECT_EQ(a->array[2].type, eng::PlistValue::Type::Array);
     EXPECT_EQ(v.get("d")->text, "2026-12-23T07:00:00Z");
+
+    const std::string huge = "<plist><array><real>2e98</real><real>-2e98</real></array></plist>";
+    ASSERT_TRUE(eng::parsePropertyListBuffer(huge.data(), huge.size(), "h.plist", v));
+    EXPECT_EQ(v.array[0].real, 2e98);
+    EXPECT_EQ(v.array[0].integer, LLONG_MAX);  // saturates
+    EXPECT_EQ(v.array[1].integer, LLONG_MIN);
     EXPECT_EQ(v.get("missing"), nullptr);
 }
 
@@ -136,9 +143,19 @@ TEST(SpriteSheet, BadSheetsFailWithTheFileNamed) {
         {"<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{-5,0},{1,1}}"
          "</string><key>sourceSize</key><string>{1,1}</string></dict></dict></dict></plist>",
          "negative"},
+        {"<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{1e30,0},{1,1}}"
+         "</string><key>sourceSize</key><string>{1,1}</string></dict></dict></dict></plist>",
+         "has a bad \"frame\""},
+        {"<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>x</key><real>2e98</real><key>y</key>"
+         "<real>0</real><key>width</key><real>1</real><key>height</key><real>1</real></dict></dict></dict>"
+         "</plist>",
+         "has a bad \"x\""},
+        {"<plist><dict><key>frames</key><dict/><key>metadata</key><dict><key>format</key><real>1e300</real>"
+         "</dict></dict></plist>",
+         "unknown format"},
         {"<plist><dict><key>frames</key><dict/><key>metadata</key><dict><key>format</key><integer>9</integer>"
          "</dict></dict></plist>",
-         "unknown format 9"},
+         "unknown format \"9\""},
     };
     for (auto& c : cases) {
         eng::PlistValue root;

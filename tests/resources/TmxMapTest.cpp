@@ -272,6 +272,13 @@ TEST(TmxMap, InlineFaultsOfTheHeaderAndData) {
          "bad points"},
         {head + "<layer name=\"a\"><data encoding=\"base64\" compression=\"zlib\">eJw=</data></layer></map>",
          "zlib data is"},
+        {"<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" "
+         "tilewidth=\"2147483647\" tileheight=\"8\" spacing=\"2147483647\"/></map>",
+         "tilewidth \"2147483647\" is not valid"},
+        {"<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" "
+         "tilewidth=\"8\" tileheight=\"8\"><image source=\"t.png\" width=\"2000000000\" height=\"8\"/>"
+         "</tileset></map>",
+         "<image> has a bad size"},
     };
     for (auto& c : cases) {
         testres::LogCapture log;
