@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Ref.h"
+#include "engine/label/LabelTTF.h"
 #include "platform/MusicEffectUtil.h"
 #include "ui/ButtonManager.h"
 
@@ -36,6 +37,15 @@ bool Button::initWithSprites(eng::Node* normal, eng::Node* selected, eng::Node* 
     m_selected = selected;
     m_disabled = disabled;
     initButtonSprite();
+    const eng::Size size = getContentSize();
+    eng::LabelTTF* label = eng::LabelTTF::create("", "", 0.4f * size.height);
+    if (label) {
+        label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        label->setPosition(size.width / 2, size.height / 2);
+        label->setColor(eng::Color3B::white());
+        addChild(label, 1);
+    }
+    m_textLabel = label;
     return true;
 }
 
@@ -62,7 +72,7 @@ void Button::updateWithNewSprite(eng::Node* normal, eng::Node* selected, eng::No
 }
 
 void Button::setLabel(const char* text) {
-    (void)text;
+    if (m_textLabel) m_textLabel->setString(text ? text : "");
 }
 
 void Button::setLabel(eng::Node* label) {

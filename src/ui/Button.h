@@ -11,6 +11,10 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 
+namespace eng {
+class LabelTTF;
+}
+
 namespace ui {
 
 class Button : public eng::Node, public eng::TargetedTouchDelegate {
@@ -31,6 +35,7 @@ public:
     void setLabel(eng::Node* label);
     void setLabelColor(const eng::Color3B& color);
     eng::Node* getLabelNode() const { return m_labelNode; }
+    eng::LabelTTF* getTextLabel() const { return m_textLabel; }
 
     void setHandler(std::function<void(Button*)> handler) { m_handler = std::move(handler); }
     void setCommonAction(eng::Action* action);
@@ -83,7 +88,7 @@ private:
     eng::Node* m_normal = nullptr;  // children of the button
     eng::Node* m_selected = nullptr;
     eng::Node* m_disabled = nullptr;
-    eng::Node* m_textLabel = nullptr;
+    eng::LabelTTF* m_textLabel = nullptr;
     eng::Node* m_labelNode = nullptr;
     eng::RefPtr<eng::Action> m_commonAction;
     eng::RefPtr<eng::Sequence> m_clickedAction;

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "action/ActionRecipes.h"
-#include "engine/scene/Scene.h"
-#include "support/EngineFixture.h"
+#include "ui/UiFixture.h"
 
 namespace {
 
-class ActionRecipesTest : public EngineTest {};
+class ActionRecipesTest : public UiTest {};
 
 // Scale of a node after running the recipe for a number of frames.
 TEST_F(ActionRecipesTest, RecipesPassThroughTheirKeyScalesAndTimes) {
@@ -40,8 +39,6 @@ TEST_F(ActionRecipesTest, RecipesPassThroughTheirKeyScalesAndTimes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        eng::Scene* scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
         eng::Node* n = eng::Node::create();
         scene->addChild(n);
         n->runAction(c.make());
@@ -66,8 +63,6 @@ TEST_F(ActionRecipesTest, OneShotRecipesEndAndForeverOnesDoNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        eng::Scene* scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
         eng::Node* n = eng::Node::create();
         scene->addChild(n);
         n->runAction(c.make());

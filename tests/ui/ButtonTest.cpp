@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/action/Composite.h"
+#include "engine/label/LabelTTF.h"
 #include "ui/Button.h"
 #include "ui/RecordingSound.h"
 #include "ui/UiFixture.h"
@@ -281,6 +282,29 @@ TEST_F(ButtonTest, ClickSoundPlaysOnEveryReleaseOnTheButton) {
         EXPECT_EQ(sound.effects(), c.effects);
         TearDown();
     }
+}
+
+TEST_F(ButtonTest, LabelsSitAtTheCentre) {
+    ui::Button* b = makeButton(Vec2(100, 100));
+    eng::LabelTTF* text = b->getTextLabel();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FLOAT_EQ(text->getFontSize(), 20);  // 0.4 of the button's height
+    EXPECT_EQ(text->getPosition(), Vec2(50, 25));
+    EXPECT_EQ(text->getZOrder(), 1);
+    EXPECT_EQ(text->getColor(), eng::Color3B::white());
+    b->setLabel("Play");
+    EXPECT_EQ(text->getString(), "Play");
+    b->setLabelColor(eng::Color3B(100, 60, 33));
+    EXPECT_EQ(text->getColor(), eng::Color3B(100, 60, 33));
+
+    eng::Node* first = box(30, 10);
+    b->setLabel(first);
+    eng::Node* second = box(30, 10);
+    b->setLabel(second);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), b);
+    EXPECT_EQ(second->getPosition(), Vec2(50, 25));
+    EXPECT_EQ(second->getAnchorPoint(), Vec2(0.5f, 0.5f));
 }
 
 }  // namespace

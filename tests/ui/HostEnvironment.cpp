@@ -12,6 +12,7 @@
 #include "engine/platform/Host.h"
 #include "engine/resource/FileUtils.h"
 #include "engine/store/UserDefault.h"
+#include "ui/TestHost.h"
 
 namespace {
 
@@ -39,11 +40,18 @@ public:
         std::filesystem::remove_all(m_dir, ignored);
     }
 
+    eng::Host& host() { return m_host; }
+
 private:
     eng::Host m_host;
     std::string m_dir;
 };
 
-const auto* const s_env = ::testing::AddGlobalTestEnvironment(new HostEnvironment());
+HostEnvironment* const s_env =
+    static_cast<HostEnvironment*>(::testing::AddGlobalTestEnvironment(new HostEnvironment()));
 
 }  // namespace
+
+eng::Host& testHost() {
+    return s_env->host();
+}

@@ -22,6 +22,18 @@ protected:
         EngineTest::TearDown();
     }
 
+    // Steps time without drawing: the logic does not need the pictures on screen, and drawing
+    // the window every frame would make the tests slow.
+    void frames(int n) {
+        eng::Director* d = eng::Director::getInstance();
+        eng::Renderer* r = d->getRenderer();
+        d->setRenderer(nullptr);
+        EngineTest::frames(n);
+        d->setRenderer(r);
+    }
+    // Steps time and draws each frame.
+    void drawnFrames(int n) { EngineTest::frames(n); }
+
     static eng::Node* box(float w, float h) {
         eng::Node* n = eng::Node::create();
         n->setContentSize(eng::Size(w, h));
