@@ -11,7 +11,7 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     m_elapsed += dt;
-    float t = m_duration > 0 ? std::min(1.0f, m_elapsed / m_duration) : 1.0f;
+    float t = m_duration > 0 ? static_cast<float>(std::min(1.0, m_elapsed / m_duration)) : 1.0f;
     if (m_duration <= 0) m_elapsed = 0;  // zero-length: done at once, no overshoot to carry
     update(std::max(0.0f, t));
 }

@@ -50,10 +50,11 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return m_elapsed >= m_duration; }
-    float getElapsed() const { return m_elapsed; }
+    float getElapsed() const { return static_cast<float>(m_elapsed); }
 
 protected:
-    float m_elapsed = 0;
+    // Kept in double: sixty steps of 1/60 s in single precision fall short of 1 s.
+    double m_elapsed = 0;
 };
 
 class ActionInstant : public FiniteTimeAction {

@@ -37,7 +37,7 @@ void Scheduler::fireTimer(Timer& t, float dt) {
     t.elapsed += dt;
     float due = (t.fired == 0 && t.delay > 0) ? t.delay : t.interval;
     if (t.elapsed < due) return;
-    float passed = t.elapsed;
+    float passed = static_cast<float>(t.elapsed);
     t.elapsed = 0;
     ++t.fired;
     bool last = t.repeat != kRepeatForever && t.fired > t.repeat;

@@ -64,7 +64,7 @@ private:
         unsigned repeat;
         float delay;
         bool paused;
-        float elapsed = 0;
+        double elapsed = 0;  // double: n steps of 1/60 s must add up to n/60 s
         unsigned fired = 0;
         bool dead = false;
         RefPtr<Ref> holder;

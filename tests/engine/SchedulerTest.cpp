@@ -109,3 +109,18 @@ TEST_F(SchedulerTest, PrivateClockTimeScaleDrivesItsActions) {
     EXPECT_TRUE(arrived);
     main->unscheduleUpdate(clock);
 }
+
+// Sixty steps of 1/60 s are one second, for actions and timers alike.
+TEST_F(SchedulerTest, SixtyFramesMakeOneSecond) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Node* n = Node::create();
+    scene->addChild(n);
+    bool actionDone = false, timerDone = false;
+    n->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([&] { actionDone = true; })));
+    n->scheduleOnce([&](float) { timerDone = true; }, 0.2f, "t");
+    frames(12);
+    EXPECT_TRUE(timerDone);
+    frames(48);
+    EXPECT_TRUE(actionDone);
+}
