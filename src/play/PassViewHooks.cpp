@@ -1,0 +1,6 @@
+#include "play/PassViewHooks.h"
+
+PassViewHooks& PassViewHooks::get() {
+    static PassViewHooks s_hooks;
+    return s_hooks;
+}

@@ -1,0 +1,198 @@
+// Skills in play: slow, stop and hide, their timers and ice, and the use procedure a skill
+// button would start.
+#include "config/ConfigRows.h"
+#include "config/GameConfig.h"
+#include "engine/action/Composite.h"
+#include "engine/action/Visibility.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/Scheduler.h"
+#include "model/GamePlayer.h"
+#include "model/GameSkill.h"
+#include "model/Singleton.h"
+#include "platform/Analytics.h"
+#include "play/GameRandom.h"
+#include "play/LevelSprites.h"
+#include "play/OperateMenuNode.h"
+#include "play/PassView.h"
+#include "play/PassViewHooks.h"
+#include "play/PlayerSprite.h"
+
+namespace {
+const float kHideBlinkTime = 3.0f;
+const char* const kOpenNames[4] = {"", "open_slow", "open_stop", "open_hide"};
+}  // namespace
+
+int PassView::skillIdForType(int type) const {
+    int id = Singleton<GamePlayer>::getInstance()->getSkillIdByType(type);
+    return id != 0 ? id : GameSkill::getDefaultSkillByType(type);
+}
+
+int PassView::skillEffectTime(int type) const {
+    return cfg::skillRow(skillIdForType(type)).effectTime;
+}
+
+int PassView::openSkillPrice(int type) const {
+    return type == GameSkill::kHide ? GameConfig::shareConfig()->getIntOnlineParam("openHideStones", 5) : 0;
+}
+
+void PassView::onUseSkill(int skillId) {
+    switch (cfg::skillRow(skillId).typeId) {
+        case GameSkill::kSlow:
+            slowDownMonsters();
+            m_slowTimer = 0;
+            m_slowActive = true;
+            playEffect("slow_skill_effect");
+            break;
+        case GameSkill::kStop:
+            stopMonsters();
+            iceOnMonsters();
+            m_stopTimer = 0;
+            m_stopActive = true;
+            playEffect("stop_skill_effect");
+            break;
+        case GameSkill::kHide:
+            hidePlayer();
+            m_hideTimer = 0;
+            m_hideActive = true;
+            m_hideEnding = false;
+            playEffect("hide_skill_effect");
+            break;
+        default:
+            break;
+    }
+}
+
+void PassView::runSkillTimers(float dt) {
+    if (m_slowActive) {
+        m_slowTimer += dt;
+        if (m_slowTimer >= skillEffectTime(GameSkill::kSlow)) recoverGame(GameSkill::kSlow);
+    }
+    if (m_stopActive) {
+        m_stopTimer += dt;
+        if (m_stopTimer >= skillEffectTime(GameSkill::kStop)) recoverGame(GameSkill::kStop);
+    }
+    if (m_hideActive) {
+        m_hideTimer += dt;
+        // Once per effect: the blinking's own end must not start it again before the hide ends.
+        if (!m_hideEnding && m_hideTimer >= skillEffectTime(GameSkill::kHide) - kHideBlinkTime &&
+            !m_hero->isBlinking()) {
+            m_hideEnding = true;
+            m_hero->reset();
+            m_hero->runAction(eng::Sequence::create(eng::CallFunc::create([this] { m_hero->onBlinkBegin(); }),
+                                                    eng::Blink::create(kHideBlinkTime, 9),
+                                                    eng::CallFunc::create([this] { m_hero->onBlinkEnd(); })));
+            runAction(eng::Sequence::create(eng::DelayTime::create(kHideBlinkTime),
+                                            eng::CallFunc::create([this] { recoverGameByHide(); })));
+        }
+    }
+}
+
+void PassView::slowDownMonsters() {
+    m_scheduler->setTimeScale(m_scheduler->getTimeScale() * 0.5f);
+}
+
+void PassView::stopMonsters() {
+    m_scheduler->setTimeScale(0);
+}
+
+void PassView::recoverMonsters() {
+    if (!m_stopActive) m_scheduler->setTimeScale(m_slowActive ? 0.5f : 1.0f);
+}
+
+void PassView::iceOnMonsters() {
+    for (MonsterSprite* m : m_monsters) {
+        const char* image = GameRandom::next() % 20 < 11 ? "ui/ice_2.png" : "ui/ice_1.png";
+        eng::Sprite* ice = eng::Sprite::create(image);
+        if (!ice) continue;
+        eng::Size s = m->getContentSize();
+        ice->setPosition(s.width / 2, s.height / 2);
+        m->addChild(ice);
+    }
+}
+
+void PassView::iceOffMonsters() {
+    for (MonsterSprite* m : m_monsters) m->removeAllChildren();
+}
+
+void PassView::recoverGame(int type) {
+    switch (type) {
+        case GameSkill::kSlow:
+            if (!m_stopActive) m_scheduler->setTimeScale(1.0f);
+            m_slowActive = false;
+            m_slowTimer = 0;
+            break;
+        case GameSkill::kStop:
+            if (!m_slowActive) m_scheduler->setTimeScale(1.0f);
+            iceOffMonsters();
+            m_stopActive = false;
+            m_stopTimer = 0;
+            break;
+        case GameSkill::kHide:
+            m_hero->appear();
+            m_hideActive = false;
+            m_hideTimer = 0;
+            m_hideEnding = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void PassView::onSkillBtnClicked(int type) {
+    if (type < GameSkill::kSlow || type > GameSkill::kHide) return;
+    eng::Node* button = m_controls->getSkillMenuIcon(type);
+    int id = skillIdForType(type);
+    m_selectedSkill = id;
+    GameSkill* skills = Singleton<GameSkill>::getInstance();
+    GamePlayer* player = Singleton<GamePlayer>::getInstance();
+    SkillInfo* info = skills->getSkillInfo(id);
+    if (!info || info->useableCount <= 0) {
+        if (player->hasSkillType(type)) {
+            int stones = player->getStones();
+            int price = cfg::skillRow(id).buyCostStones;
+            if (stones < price) return;
+            // A free skill cannot be divided by; it gets the most uses one purchase gives.
+            int n = price > 0 ? std::min(stones / price, 5) : 5;
+            player->setStones(stones - n * std::max(price, 0), true);
+            skills->purchaseSkill(id, n);
+            skills->useSkill(id);
+            return;
+        }
+        int price = openSkillPrice(type);
+        if (player->getStones() < price) return;
+        onPauseGame();
+        PassViewHooks& hooks = PassViewHooks::get();
+        eng::Vec2 from =
+            button ? button->getParent()->convertToWorldSpace(button->getPosition()) : eng::Vec2();
+        if (hooks.openSkillDialog) {
+            hooks.openSkillDialog(
+                id, price, from, [this] { onSureToOpenSkillByStones(); },
+                [this] { onCloseSkillTipDialog(); });
+        } else {
+            onCloseSkillTipDialog();
+        }
+        return;
+    }
+    if (skills->isSkillUseable(id)) {
+        skills->useSkill(id);
+    } else {
+        playEffect("skill_unuseable_effect");
+    }
+}
+
+void PassView::onSureToOpenSkillByStones() {
+    onResumeGame();
+    int type = cfg::skillRow(m_selectedSkill).typeId;
+    int price = openSkillPrice(type);
+    GamePlayer* player = Singleton<GamePlayer>::getInstance();
+    if (player->getStones() < price) return;
+    player->setStones(player->getStones() - price, true);
+    GameSkill* skills = Singleton<GameSkill>::getInstance();
+    skills->openSkill(m_selectedSkill);
+    skills->useSkill(m_selectedSkill);
+    if (type >= 1 && type <= 3) Analytics::getInstance()->buy(kOpenNames[type], 1, price);
+}
+
+void PassView::onCloseSkillTipDialog() {
+    onResumeGame();
+}
