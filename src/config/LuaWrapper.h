@@ -80,21 +80,6 @@ T LuaWrapper::fastCallLuaFunc(lua_State* L, int ref, const char* fmt, ...) {
     return res;
 }
 
-template <>
-inline std::vector<int>& LuaWrapper::fastCallLuaFunc<std::vector<int>&>(lua_State* L, int ref,
-                                                                        const char* fmt, ...) {
-    if (!L) return _fallbackRes(_TYPE<std::vector<int>&>());
-    int h = pushErrorHandler(L);
-    pushFuncByRef(L, ref);
-    va_list args;
-    va_start(args, fmt);
-    invoke(L, h, fmt, &args, true);
-    va_end(args);
-    std::vector<int>& res = _getTypeRes(L, _TYPE<std::vector<int>&>(), ref);
-    restoreStack(L, h);
-    return res;
-}
-
 // Only the list form is used by name; the others are left undefined on purpose.
 template <>
 inline std::vector<int>& LuaWrapper::call_Func_In_Lua<std::vector<int>&>(lua_State* L, const char* table,

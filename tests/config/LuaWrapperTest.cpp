@@ -61,6 +61,15 @@ TEST_F(LuaWrapperTest, MissingTableOrFunctionBindsToNilAndCallsFallBack) {
     }
 }
 
+TEST_F(LuaWrapperTest, ReadsBeforeBindingFallBack) {
+    // A table class read before init() has no state yet.
+    EXPECT_STREQ(LuaWrapper::fastCallLuaFunc<const char*>(nullptr, 3, "i", 1), "");
+    EXPECT_EQ(LuaWrapper::fastCallLuaFunc<int>(nullptr, 3, "i", 1), -1);
+    EXPECT_TRUE(LuaWrapper::fastCallLuaFunc<std::vector<int>&>(nullptr, 3, "i", 1).empty());
+    EXPECT_TRUE(
+        LuaWrapper::call_Func_In_Lua<std::vector<int>&>(nullptr, "STPass_cfg", "getAllPassIds", "").empty());
+}
+
 TEST_F(LuaWrapperTest, GlobalFunctionBindsWithoutTable) {
     EXPECT_EQ(LuaWrapper::fastCallLuaFunc<int>(L(), LuaWrapper::getLuaFuncID(L(), "", "globalSeven"), ""), 7);
 }
