@@ -197,7 +197,7 @@ void Button::onTouchMoved(eng::Touch* touch) {
 
 void Button::update(float dt) {
     m_holdTime += dt;
-    if (m_holdTime < m_longPressTime) return;
+    if (m_holdTime < m_longPressThreshold) return;
     m_holdTime = -1;
     unscheduleUpdate();
     if (m_longPressHandler) m_longPressHandler(true);

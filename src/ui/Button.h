@@ -74,7 +74,7 @@ public:
     std::function<void(bool)> m_longPressHandler;
     // 1: "click_effect1", 2: "click_effect2", anything else: silent.
     int m_clickSound = 1;
-    float m_longPressTime = 0.7f;
+    float m_longPressThreshold = 0.7f;
     // Minimum time between two accepted presses of this button.
     float m_rePressInterval = 0;
 
