@@ -65,8 +65,10 @@ void GamePlayer::setExperience(int value) {
 
 void GamePlayer::setStars(int value) {
     if (!changeFigure(m_stars, value, &IPlayerView::onStarsChange, true)) return;
-    dealWithTheme();
+    // Saved before a theme may open: the theme's own flush would otherwise carry the level's new
+    // best stars without the total, and a kill right then would count them again.
     savePlayerInfo();
+    dealWithTheme();
 }
 
 void GamePlayer::setCoins(int value, bool notify) {
