@@ -78,6 +78,9 @@ void PassView::runSkillTimers(float dt) {
             !m_hero->isBlinking()) {
             m_hideEnding = true;
             m_hero->reset();
+            // Flagged now, not when the blink's first step runs next frame: this frame's movement
+            // step would otherwise stop the blink to start the standing animation.
+            m_hero->onBlinkBegin();
             m_hero->runAction(eng::Sequence::create(eng::CallFunc::create([this] { m_hero->onBlinkBegin(); }),
                                                     eng::Blink::create(kHideBlinkTime, 9),
                                                     eng::CallFunc::create([this] { m_hero->onBlinkEnd(); })));

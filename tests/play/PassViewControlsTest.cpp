@@ -1,0 +1,124 @@
+// Fingers on the level's controls through the engine's touch dispatch, and the tutorial of level 1.
+#include <gtest/gtest.h>
+
+#include "LevelTest.h"
+#include "engine/app/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "play/OperateMenuNode.h"
+#include "play/PassView.h"
+#include "play/PassViewHooks.h"
+
+using eng::Vec2;
+
+namespace {
+
+// A finger of the test, at a window point.
+struct Finger {
+    eng::RefPtr<eng::Touch> t;
+    explicit Finger(int id) : t(new eng::Touch()) {
+        t->release();
+        t->id = id;
+    }
+    void down(Vec2 p) {
+        t->location = t->previous = p;
+        eng::Director::getInstance()->getTouchDispatcher()->touchesBegan({t.get()});
+    }
+    void move(Vec2 p) {
+        t->previous = t->location;
+        t->location = p;
+        eng::Director::getInstance()->getTouchDispatcher()->touchesMoved({t.get()});
+    }
+    void up() { eng::Director::getInstance()->getTouchDispatcher()->touchesEnded({t.get()}); }
+};
+
+class PassViewControlsTest : public LevelTest {
+protected:
+    Vec2 at(int tag) { return view->buttonCentre(tag); }
+};
+
+TEST_F(PassViewControlsTest, TwoFingersMakeADiagonalAndPressTheirImages) {
+    build();
+    Finger a(1), b(2);
+    a.down(at(OperateMenuNode::kRight));
+    b.down(at(OperateMenuNode::kUp));
+    EXPECT_EQ(view->getDirection(), 6);
+    EXPECT_TRUE(view->getControls()->isShownPressed(OperateMenuNode::kUp));
+    b.up();
+    EXPECT_EQ(view->getDirection(), 4);
+    EXPECT_FALSE(view->getControls()->isShownPressed(OperateMenuNode::kUp));
+    // Sliding from right onto empty screen lets go.
+    a.move(Vec2(10, 900));
+    EXPECT_EQ(view->getDirection(), 0);
+    a.up();
+}
+
+TEST_F(PassViewControlsTest, KeysPressTheButtonsAsExtraFingers) {
+    build();
+    const int kArrowUp = (1 << 30) | 82;
+    Finger f(1);
+    f.down(at(OperateMenuNode::kRight));
+    eng::Director::getInstance()->getKeyboardDispatcher()->dispatch(kArrowUp, true);
+    EXPECT_EQ(view->getDirection(), 6) << "a finger and a key walk diagonally";
+    eng::Director::getInstance()->getKeyboardDispatcher()->dispatch('a', true);
+    EXPECT_EQ(view->getDirection(), 1) << "left and right cancel";
+    f.up();
+    eng::Director::getInstance()->getKeyboardDispatcher()->dispatch('a', false);
+    eng::Director::getInstance()->getKeyboardDispatcher()->dispatch(kArrowUp, false);
+    EXPECT_EQ(view->getDirection(), 0);
+}
+
+// The tutorial card: claims every touch until it has slid in.
+class FakeGuide : public eng::Node, public eng::TargetedTouchDelegate, public IGuidePanel {
+public:
+    static FakeGuide* create() { return eng::createAutoreleased<FakeGuide>(); }
+    eng::Node* getNode() override { return this; }
+    eng::TargetedTouchDelegate* getTouchDelegate() override { return this; }
+    void setArrivalCallback(std::function<void()> cb) override { arrival = std::move(cb); }
+    void onClose() override { closed = true; }
+    bool onTouchBegan(eng::Touch*) override { return true; }
+    std::function<void()> arrival;
+    bool closed = false;
+};
+
+TEST_F(PassViewControlsTest, TheTutorialBlocksThenOnlyTakesRightAndPause) {
+    FakeGuide* guide = nullptr;
+    PassViewHooks::get().createGuidePanel = [&guide](int priority) -> IGuidePanel* {
+        EXPECT_EQ(priority, -20);
+        guide = FakeGuide::create();
+        return guide;
+    };
+    build(1);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(view->getControls()->isGuiding());
+    Finger f(1);
+    f.down(at(OperateMenuNode::kRight));
+    EXPECT_EQ(view->getDirection(), 0) << "the card takes the touch while it slides in";
+    f.up();
+    f.down(view->getPauseButton()->getPosition() - Vec2(10, 10));
+    EXPECT_FALSE(view->isPaused());
+    f.up();
+
+    guide->arrival();
+    eng::Node* finger = view->getControls()->getChildByTag(OperateMenuNode::kFingerTag);
+    ASSERT_NE(finger, nullptr);
+    f.down(at(OperateMenuNode::kUp));
+    EXPECT_EQ(view->getDirection(), 0) << "only right in guide mode";
+    EXPECT_TRUE(finger->isVisible());
+    f.up();
+    f.down(at(OperateMenuNode::kRight));
+    EXPECT_EQ(view->getDirection(), 4);
+    EXPECT_FALSE(finger->isVisible());
+    f.up();
+    f.down(view->getPauseButton()->getPosition() - Vec2(10, 10));
+    EXPECT_TRUE(view->isPaused()) << "pause still works";
+    f.up();
+
+    view->getControls()->onGuideSuccess();
+    EXPECT_TRUE(guide->closed);
+    EXPECT_FALSE(view->getControls()->isGuiding());
+    EXPECT_EQ(view->getControls()->getChildByTag(OperateMenuNode::kFingerTag), nullptr);
+}
+
+}  // namespace
