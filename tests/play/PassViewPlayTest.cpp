@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelTest.h"
+#include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
@@ -53,13 +54,14 @@ TEST_F(PassViewPlayTest, CollisionIsByContentWidthsInAnyDirection) {
 }
 
 TEST_F(PassViewPlayTest, ACoinIsTakenTheFrameAfterTheHeroReachesIt) {
-    eng::Sprite* coin = view->getCoins()[0];
-    heroAt(Vec2(coin->getPositionX() + 80, 256));  // on the corridor's centre line
+    eng::RefPtr<eng::Sprite> coin = view->getCoins()[0];  // kept alive to look at after it is taken
+    heroAt(Vec2(coin->getPositionX() + 80, 256));         // on the corridor's centre line
     hold(VirtualFingers::kLeft);
     int overlapFrames = 0;
     for (int i = 0; i < 30 && view->getCoins().size() == 2; ++i) {
         frames(1);
-        if (PassView::isCollision(view->getHero(), coin) && view->getCoins().size() == 2) ++overlapFrames;
+        if (PassView::isCollision(view->getHero(), coin.get()) && view->getCoins().size() == 2)
+            ++overlapFrames;
     }
     EXPECT_EQ(overlapFrames, 1) << "the test runs before the move";
     EXPECT_EQ(view->getCoins().size(), 1u);
