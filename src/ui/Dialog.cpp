@@ -170,12 +170,25 @@ void Dialog::countDownEnd() {
 void Dialog::onEnter() {
     IActionNode::onEnter();
     eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+    eng::Director::getInstance()->getKeypadDispatcher()->addDelegate(this);
 }
 
 void Dialog::onExit() {
     eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
         static_cast<eng::TargetedTouchDelegate*>(this));
+    eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     IActionNode::onExit();
+}
+
+void Dialog::answerWith(const std::function<void()>& answer) {
+    if (m_closed) return;
+    if (answer) setCloseCallback(answer);
+    onClosed();
+}
+
+void Dialog::keyBackClicked() {
+    eng::RefPtr<Dialog> keep(this);
+    answerWith(m_onClose);
 }
 
 bool Dialog::onTouchBegan(eng::Touch* touch) {
@@ -189,9 +202,6 @@ bool Dialog::onTouchBegan(eng::Touch* touch) {
         answer = &m_onOK;
     else if (hits(m_closeButton, p))
         answer = &m_onClose;
-    if (answer) {
-        if (*answer) setCloseCallback(*answer);
-        onClosed();
-    }
+    if (answer) answerWith(*answer);
     return true;
 }

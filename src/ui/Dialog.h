@@ -1,15 +1,18 @@
 // Dialog: the game's modal message box. It covers the window with a backdrop, shows a
 // background picture with the caller's content, one or two buttons and a close cross, swallows
-// every touch while open, and answers through one of three callbacks as it closes.
+// every touch while open, and answers through one of three callbacks as it closes. While open
+// it also takes the Back key, which closes it as its cross does, so the screen beneath never acts
+// under it.
 #pragma once
 
 #include <functional>
 
 #include "action/IActionNode.h"
+#include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "ui/ImageButton.h"
 
-class Dialog : public IActionNode, public eng::TargetedTouchDelegate {
+class Dialog : public IActionNode, public eng::TargetedTouchDelegate, public eng::KeypadDelegate {
 public:
     static constexpr int kTouchPriority = -100;
     static constexpr int kButtonPriority = -99;
@@ -50,8 +53,12 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch) override;
+    void keyBackClicked() override;
 
 private:
+    // Closes with the answer, or with the close callback as it was for an empty answer.
+    void answerWith(const std::function<void()>& answer);
+
     ImageButton* m_firstButton = nullptr;  // children of the container
     ImageButton* m_secondButton = nullptr;
     ImageButton* m_closeButton = nullptr;

@@ -209,4 +209,28 @@ TEST_F(DialogTest, MissingPicturesStillGiveAWorkingDialog) {
     EXPECT_EQ(answers, std::vector<std::string>{"ok"});
 }
 
+struct BackCounter : eng::KeypadDelegate {
+    int backs = 0;
+    void keyBackClicked() override { ++backs; }
+};
+
+TEST_F(DialogTest, BackClosesLikeTheCrossAndNeverReachesTheScreenBeneath) {
+    BackCounter view;
+    eng::KeypadDispatcher* keys = eng::Director::getInstance()->getKeypadDispatcher();
+    keys->addDelegate(&view);
+    Dialog* d = show(1);
+    eng::RefPtr<Dialog> keep(d);
+    frames(30);
+    keys->dispatchBack();
+    keys->dispatchBack();  // while closing: ignored
+    keys->dispatchMenu();
+    frames(25);
+    EXPECT_EQ(answers, std::vector<std::string>{"close"});
+    EXPECT_EQ(view.backs, 0);
+    EXPECT_EQ(d->getParent(), nullptr);
+    keys->dispatchBack();  // the dialog is gone: the screen has the key again
+    EXPECT_EQ(view.backs, 1);
+    keys->removeDelegate(&view);
+}
+
 }  // namespace
