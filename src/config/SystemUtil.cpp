@@ -7,7 +7,7 @@
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
 #include "platform/JavaBridge.h"
-#include "platform/JniUtil.h"
+#include "platform/PlatformUtil.h"
 
 namespace systemUtil {
 namespace {
@@ -40,13 +40,7 @@ void setHostLanguage(const std::string& tag) {
 }
 
 int getCurrentLanguage() {
-    if (javaBridge()) {
-        // The host answers 1 simplified, 2 traditional, anything else other; a host without
-        // the method gives 300 (simplified Chinese) through the bridge's fallback.
-        int answer = JniUtil::callLanguage(JniUtil::command("language", "language", "").c_str());
-        if (answer == 1 || answer == kSimplifiedChinese) return kSimplifiedChinese;
-        return answer == 2 ? kTraditionalChinese : kEnglish;
-    }
+    if (javaBridge()) return PlatformUtil::systemLanguage();
     if (!hostLanguage().empty()) return languageForLocale(hostLanguage());
     const char* lang = std::getenv("LANG");
     return languageForLocale(lang ? lang : "");
