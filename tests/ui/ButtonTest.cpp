@@ -307,4 +307,38 @@ TEST_F(ButtonTest, LabelsSitAtTheCentre) {
     EXPECT_EQ(second->getAnchorPoint(), Vec2(0.5f, 0.5f));
 }
 
+TEST_F(ButtonTest, PriorityDecidesWhichOfTwoOverlappingButtonsTakesTheTouch) {
+    int under = 0, over = 0;
+    ui::Button* a = ui::Button::create(box(100, 50), nullptr, nullptr);
+    a->setHandler([&](ui::Button*) { ++under; });
+    ui::Button* b = ui::Button::create(box(100, 50), nullptr, nullptr);
+    b->setHandler([&](ui::Button*) { ++over; });
+    b->setTouchPriority(-1);  // a panel's buttons sit one below the panel
+    scene->addChild(b);
+    scene->addChild(a);  // registered later, but at a higher number
+    Finger f;
+    f.tap(Vec2(10, 10));
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+}
+
+TEST_F(ButtonTest, NewImagesReplaceTheOldOnesAndTakeOverTheHitArea) {
+    int clicks = 0;
+    ui::Button* b = makeButton(Vec2(100, 100), true, &clicks);
+    eng::Node* oldNormal = b->getNormalNode();
+    eng::Node* normal = box(200, 80);
+    eng::Node* selected = box(200, 80);
+    b->updateWithNewSprite(normal, selected, nullptr);
+    EXPECT_EQ(oldNormal->getParent(), nullptr);
+    EXPECT_EQ(b->getNormalNode(), normal);
+    EXPECT_EQ(b->getContentSize(), eng::Size(200, 80));
+    EXPECT_FALSE(selected->isVisible());
+    EXPECT_EQ(b->getDisabledNode(), nullptr);
+    // Now 200 x 80 around the same centre: (190, 100) is on it, as it was not before.
+    b->setAnchorPoint(Vec2(0.5f, 0.5f));
+    Finger f;
+    f.tap(Vec2(190, 100));
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -233,4 +233,24 @@ TEST_F(DialogTest, BackClosesLikeTheCrossAndNeverReachesTheScreenBeneath) {
     keys->removeDelegate(&view);
 }
 
+TEST_F(DialogTest, WidgetLayerTakesTheDialogWhenTheMainSceneOffersOne) {
+    eng::Node* layer = eng::Node::create();
+    scene->addChild(layer, 2);
+    std::vector<int> zs;
+    Dialog::s_addUIWidget = [&](eng::Node* n, int z) {
+        zs.push_back(z);
+        layer->addChild(n, z);
+    };
+    Dialog* toLayer = Dialog::dialogWithNode(box(10, 10), 0, nullptr, nullptr, nullptr, 0);
+    toLayer->showModal(nullptr, nullptr, nullptr, false);
+    Dialog* toScene = Dialog::dialogWithNode(box(10, 10), 0, nullptr, nullptr, nullptr, 0);
+    toScene->showModal(nullptr, nullptr, nullptr, true);
+    Dialog::s_addUIWidget = nullptr;
+    EXPECT_EQ(zs, std::vector<int>{40});
+    EXPECT_EQ(toLayer->getParent(), layer);
+    EXPECT_EQ(toScene->getParent(), scene);
+    EXPECT_EQ(toScene->getPosition(), Vec2(320, 683));
+    EXPECT_EQ(toScene->getAnchorPoint(), Vec2(0.5f, 0.5f));
+}
+
 }  // namespace
