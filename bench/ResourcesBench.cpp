@@ -1,6 +1,7 @@
 // Resource loading on the way into a level and onto a panel: the level's tile map, a walkability
 // lookup per probe, a sprite sheet, and labels baked from text. Targets: a level map loads well
-// under a frame (16 ms), a lookup costs nanoseconds, a label bakes in about a millisecond.
+// under a frame (16 ms), a lookup costs nanoseconds, a wrapped label bakes in about a millisecond
+// (text mixing Chinese and English costs the font engine most of that).
 #include <benchmark/benchmark.h>
 
 #include "engine/render/TextRasterizer.h"
@@ -71,5 +72,18 @@ void BM_BakeWrappedLabel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BakeWrappedLabel)->Unit(benchmark::kMicrosecond);
+
+void BM_WrapLines(benchmark::State& state) {
+    eng::FileUtils::getInstance().setSearchPaths({kAssets});
+    eng::TextRasterizer text;
+    eng::TextStyle style;
+    style.font = "FZY4JW--GB1-0.ttf";
+    style.size = 28;
+    style.boxWidth = 346;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text.layoutLines(
+            "收集全部目标即可打开出口，碰到怪物就会失败。Collect every target to open the exit.", style));
+}
+BENCHMARK(BM_WrapLines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

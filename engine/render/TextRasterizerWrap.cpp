@@ -2,6 +2,7 @@
 // Closing punctuation never starts a line and opening brackets never end one.
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/render/TextRasterizer.h"
@@ -96,18 +97,23 @@ std::vector<std::string> TextRasterizer::wrap(TTF_Font* font, const std::string&
     size_t start = 0;
     if (n == 0) lines.emplace_back();
     while (start < n) {
-        size_t end = start + 1;
-        size_t lastBreak = 0;
-        while (end <= n && fits(start, trimmedEnd(start, end))) {
-            if (end < n && canBreakBefore(g, end)) lastBreak = end;
-            ++end;
-        }
-        if (end > n) {  // the rest fits
+        if (fits(start, trimmedEnd(start, n))) {  // the rest fits
             lines.push_back(bytes(start, trimmedEnd(start, n)));
             break;
         }
-        // glyphs [start, end - 1) fit, the one at end - 1 does not
-        size_t cut = lastBreak > start ? lastBreak : std::max(end - 1, start + 1);
+        // Longest run from start that fits: the font's own estimate, then checked with the same
+        // measure every line is judged by (widths grow with the run).
+        int extent = 0, count = 0;
+        std::string rest = bytes(start, n);
+        TTF_MeasureUTF8(font, rest.c_str(), width, &extent, &count);
+        size_t lo = std::min(n - 1, start + static_cast<size_t>(std::max(count, 0)));
+        while (lo > start && !fits(start, trimmedEnd(start, lo))) --lo;
+        while (lo + 1 < n && fits(start, trimmedEnd(start, lo + 1))) ++lo;
+        // End at the last break opportunity inside it, else break the word where it overflows.
+        size_t cut = 0;
+        for (size_t k = lo; k > start && !cut; --k)
+            if (canBreakBefore(g, k)) cut = k;
+        if (!cut) cut = std::max(lo, start + 1);
         lines.push_back(bytes(start, trimmedEnd(start, cut)));
         start = cut;
         while (start < n && isSpace(g[start].cp)) ++start;

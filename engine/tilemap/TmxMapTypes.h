@@ -5,7 +5,8 @@
 //   rectangles, ellipses, points, polygons, text:  y = mapPixelHeight - tmxY - height
 //   tile objects (with a gid), which Tiled anchors at their bottom-left:  y = mapPixelHeight - tmxY
 // x is Tiled's x unchanged. rawX / rawY keep Tiled's own values; polygon points are relative to
-// the object's Tiled position with y turned up.
+// the object's Tiled position with y turned up. Layer and group offsets (also y up) are kept apart
+// and not folded into object positions.
 #pragma once
 
 #include <cstdint>
