@@ -85,6 +85,7 @@ AssetIndex indexPacks(const std::string& root, const std::vector<std::string>& p
         }
         for (const auto& plist : elements(text, "plist")) {
             std::string path = folderOf(pack) + plist;
+            index.sheets.push_back(path);
             std::string sheet = readFile(root + "/" + path, &ok);
             if (!ok) {
                 index.problems.push_back(pack + ": missing sheet " + path);

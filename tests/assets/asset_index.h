@@ -17,6 +17,7 @@ struct PackAnimation {
 struct AssetIndex {
     std::map<std::string, PackAnimation> animations;  // by name; a later pack wins
     std::set<std::string> frames;                     // every frame of every listed sheet
+    std::vector<std::string> sheets;                  // the listed sheets, relative to the root
     std::vector<std::string> problems;                // missing sheets, textures, ...
 };
 

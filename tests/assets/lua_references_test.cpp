@@ -116,8 +116,7 @@ TEST(LuaReferences, EveryAssetTheTablesNameIsListedAndBuilt) {
             bool same = false;
             for (const auto& e : m.entries)
                 same = same || (e.kind == "sound" && e.name == name && e.path == value);
-            if (!same)
-                problems.insert("sound " + name + " plays " + value + ", the manifest says otherwise");
+            if (!same) problems.insert("sound " + name + " plays " + value + ", the manifest says otherwise");
         } else if (!m.hasFile(value)) {
             problems.insert(kind + ": " + value + " is not in the manifest");
         }
