@@ -14,6 +14,9 @@ const char* usageText() {
            "  --lang L             en, zh-Hans or zh-Hant (default from LANG)\n"
            "  --params-url URL     fetch the remote parameters from URL (default GD_PARAMS_URL)\n"
            "  --inspect-map FILE   print a TMX map's sizes, layers and object groups, then exit\n"
+           "  --play N             start level N directly, skipping the title and the map\n"
+           "  --replay FILE        feed a recorded input script (frame 0 = first frame on stage)\n"
+           "  --record FILE        write the input of this run as such a script\n"
            "  --help               this text\n";
 }
 
@@ -57,6 +60,17 @@ DesktopOptions parseOptions(int argc, char** argv) {
             }
         } else if (!std::strcmp(a, "--params-url")) {
             if ((v = need(i))) o.paramsUrl = v;
+        } else if (!std::strcmp(a, "--play")) {
+            if ((v = need(i))) {
+                char* end = nullptr;
+                long n = std::strtol(v, &end, 10);
+                if (*end || n < 1 || n > 100000) o.error = "--play needs a level number";
+                o.play = static_cast<int>(n);
+            }
+        } else if (!std::strcmp(a, "--replay")) {
+            if ((v = need(i))) o.replay = v;
+        } else if (!std::strcmp(a, "--record")) {
+            if ((v = need(i))) o.record = v;
         } else if (!std::strcmp(a, "--inspect-map")) {
             if ((v = need(i))) o.inspectMap = v;
         } else {

@@ -14,7 +14,9 @@ struct DesktopOptions {
     std::string lang;
     std::string paramsUrl;  // where the remote parameters are fetched from
     std::string inspectMap;
-    std::string error;  // set when the flags could not be read
+    int play = 0;                // start this level directly (0: the normal start)
+    std::string replay, record;  // input scripts to play back and to write
+    std::string error;           // set when the flags could not be read
 };
 
 DesktopOptions parseOptions(int argc, char** argv);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "Options.h"
@@ -14,6 +15,8 @@
 #include "engine/resource/FileUtils.h"
 #include "engine/tilemap/TmxMap.h"
 #include "platform/RemoteParameters.h"
+#include "play/GameRandom.h"
+#include "play/PlaySession.h"
 
 namespace {
 
@@ -80,11 +83,33 @@ int main(int argc, char** argv) {
     director->setAnimationInterval(1.0f / 60.0f);
     host.onBackground = [director] { director->stopAnimation(); };
     host.onForeground = [director] { director->startAnimation(); };
-    director->runWithScene(createPlaceholderScene());
+    // A level played from the command line: fixed seed and 1/60 s frames make it repeatable.
+    std::unique_ptr<PlaySession> session;
+    if (opt.play > 0 || !opt.replay.empty() || !opt.record.empty()) GameRandom::seed(20261223);
+    if (opt.play > 0) {
+        session = std::make_unique<PlaySession>();
+        std::string why;
+        if (!opt.record.empty()) session->recordTo(opt.record);
+        if (!PlaySession::prepare() || !session->start(opt.play) ||
+            (!opt.replay.empty() && !session->useReplay(opt.replay, why))) {
+            if (!why.empty()) std::fprintf(stderr, "glimmer-dash: %s\n", why.c_str());
+            std::printf("error: level %d could not be played\n", opt.play);
+            director->reset();
+            host.close();
+            SDL_Quit();
+            return PlaySession::kError;
+        }
+    } else {
+        director->runWithScene(createPlaceholderScene());
+    }
 
     long frame = 0;
     while (!director->isEnding() && host.pumpEvents()) {
         if (opt.frames >= 0 && frame >= opt.frames) break;
+        if (session) {
+            if (session->done(frame)) break;
+            session->beforeFrame(frame);
+        }
         if (opt.headless) {
             director->step(director->getAnimationInterval());
         } else if (director->isAnimating()) {
@@ -99,8 +124,9 @@ int main(int argc, char** argv) {
         }
         ++frame;
     }
-    int rc = 0;
-    if (!opt.screenshot.empty() && !host.saveScreenshot(opt.screenshot)) rc = 1;
+    int rc = session ? session->finish(frame) : 0;
+    if (!opt.screenshot.empty() && !host.saveScreenshot(opt.screenshot))
+        rc = session ? PlaySession::kError : 1;
     director->reset();
     host.close();
     SDL_Quit();

@@ -326,7 +326,7 @@ void PassView::onExit() {
     if (GamePass* pass = Singleton<GamePassManager>::getInstance()->getPassModel(m_passId))
         pass->removeView(this);
     Singleton<GameSkill>::getInstance()->removeView(this);
-    d->getTouchDispatcher()->removeDelegate(this);
+    d->getTouchDispatcher()->removeDelegate(static_cast<eng::StandardTouchDelegate*>(this));
     d->getKeypadDispatcher()->removeDelegate(this);
     d->getKeyboardDispatcher()->removeListener(this);
     unscheduleUpdate();

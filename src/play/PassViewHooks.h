@@ -46,6 +46,8 @@ struct PassViewHooks {
     std::function<void(int skillId, int price, eng::Vec2 from, std::function<void()> sure,
                        std::function<void()> close)>
         openSkillDialog;
+    // Hears the Back key reaching the level view (recordings).
+    std::function<void()> keyBackSeen;
     // Hears every result the view hands to the roster (the desktop's outcome line).
     std::function<void(const Report& report, float elapsed, unsigned frame)> onReport;
 

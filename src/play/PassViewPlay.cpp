@@ -297,6 +297,7 @@ void PassView::onResumeGame() {
 }
 
 void PassView::keyBackClicked() {
+    if (PassViewHooks::get().keyBackSeen) PassViewHooks::get().keyBackSeen();
     if (m_runState == 1) {
         eng::logDebug("begin resumeGame");
         resumeGame();

@@ -16,6 +16,9 @@ public:
 
     // Touch ids are idBase, idBase + 1, ...; keep them apart from the host's fingers.
     explicit VirtualFingers(int idBase) : m_idBase(idBase) {}
+    // Ids from kFirstId to kLastId are kept for fingers of this kind.
+    static constexpr int kFirstId = 600, kLastId = 999;
+    static bool isVirtual(int id) { return id >= kFirstId && id <= kLastId; }
     ~VirtualFingers();
 
     // Puts down a finger for each newly held bit at where(bit) and lifts the others.
