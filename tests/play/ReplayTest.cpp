@@ -94,6 +94,7 @@ TEST_F(ReplayRunTest, AScriptLosesTheLevel) {
 
 TEST_F(ReplayRunTest, ARecordingPlaysBackToTheSameOutcome) {
     std::string recorded = eng::FileUtils::getInstance().getWritablePath() + "recorded.txt";
+    play(fixture("win.txt"));  // both runs below then find the level won before
     auto live = play(fixture("win.txt"), recorded);
     auto again = play(recorded);
     EXPECT_EQ(again.first, live.first);
