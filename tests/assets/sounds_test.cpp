@@ -1,5 +1,5 @@
-// The music tracks loop: decoded, the step from the last sample back to the first must be no
-// bigger than the steps inside the track, or the loop point clicks.
+// The sounds decode. Music tracks loop: the step from the last sample back to the first must be
+// no bigger than the steps inside the track, or the loop point clicks. Effects are short and heard.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+#include "manifest.h"
 
 namespace {
 
@@ -52,6 +54,31 @@ TEST(MusicLoop, EveryTrackJoinsItsEndToItsStartWithoutAClick) {
             << name << ": wrap step " << st.wrap << ", mean " << st.mean;
         Mix_FreeChunk(chunk);
     }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_Quit();
+}
+
+TEST(SoundEffects, EveryEffectDecodesIsShortAndAudible) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    Mix_Init(MIX_INIT_OGG);
+    gdtest::Manifest m = gdtest::loadManifest(std::string(GD_SOURCE_DIR) + "/assets/manifest.txt");
+    int effects = 0;
+    for (const auto& e : m.entries) {
+        if (e.kind != "sound" || e.name.find("_music") != std::string::npos) continue;
+        ++effects;
+        Mix_Chunk* chunk = Mix_LoadWAV((kRoot + "/" + e.path).c_str());
+        ASSERT_NE(chunk, nullptr) << e.path << ": " << Mix_GetError();
+        const int16_t* s = reinterpret_cast<const int16_t*>(chunk->abuf);
+        size_t samples = chunk->alen / 2;
+        int peak = 0;
+        for (size_t i = 0; i < samples; ++i) peak = std::max(peak, std::abs(int(s[i])));
+        EXPECT_LT(samples / 2, 44100u * 2) << e.name << " lasts 2 s or more";
+        EXPECT_GT(peak, 8000) << e.name << " is too quiet";
+        Mix_FreeChunk(chunk);
+    }
+    EXPECT_EQ(effects, 21);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_Quit();
