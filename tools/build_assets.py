@@ -15,6 +15,7 @@ import hashlib
 import importlib.util
 import os
 import shutil
+import subprocess
 import sys
 import time
 
@@ -130,7 +131,16 @@ def main():
     copied = copy_tree(args.src, args.out)
     ok = place_font(args.out)
     cache_root = args.cache or os.path.join(os.path.dirname(os.path.abspath(args.out)), "asset-cache")
-    made = generate(args.src, args.out, cache_root)
+    try:
+        made = generate(args.src, args.out, cache_root)
+    except FileNotFoundError as e:  # a tool of the build is not installed
+        print(f"build_assets: {e.filename} not found (scripts/install-deps installs the asset tools)",
+              file=sys.stderr)
+        return 1
+    except subprocess.CalledProcessError as e:
+        print(f"build_assets: {' '.join(map(str, e.cmd))} failed: {(e.stderr or b'').decode(errors='replace')}",
+              file=sys.stderr)
+        return 1
     if copied or made:
         print(f"build_assets: {copied} files copied, {made} generated in {time.monotonic() - start:.1f} s")
     return 0 if ok else 1
