@@ -101,6 +101,19 @@ int main(int argc, char** argv) {
         }
     } else {
         director->runWithScene(createPlaceholderScene());
+        if (!opt.replay.empty() || !opt.record.empty()) {
+            session = std::make_unique<PlaySession>();
+            std::string why;
+            if (!opt.record.empty()) session->recordTo(opt.record);
+            session->watch();
+            if (!opt.replay.empty() && !session->useReplay(opt.replay, why)) {
+                std::fprintf(stderr, "glimmer-dash: %s\n", why.c_str());
+                director->reset();
+                host.close();
+                SDL_Quit();
+                return PlaySession::kError;
+            }
+        }
     }
 
     long frame = 0;

@@ -82,6 +82,16 @@ bool PlaySession::start(int passId) {
             d->runWithScene(scene);
         }
     });
+    watch();
+    roster->challengePass(passId);
+    if (!PassView::getRunning() && !eng::Director::getInstance()->getRunningScene()) {
+        eng::logLine("--play %d: the level could not be built", passId);
+        return false;
+    }
+    return true;
+}
+
+void PlaySession::watch() {
     PassViewHooks::get().onReport = [this](const Report& r, float, unsigned) {
         if (m_haveReport) return;
         m_haveReport = true;
@@ -91,16 +101,10 @@ bool PlaySession::start(int passId) {
     PassViewHooks::get().keyBackSeen = [this] {
         if (m_recorder) m_recorder->back(m_frame);
     };
-    roster->challengePass(passId);
-    if (!PassView::getRunning() && !eng::Director::getInstance()->getRunningScene()) {
-        eng::logLine("--play %d: the level could not be built", passId);
-        return false;
-    }
     if (!m_recordPath.empty()) {
         m_recorder = std::make_unique<ReplayRecorder>();
         m_taps = std::make_unique<TapWatcher>(m_recorder.get(), &m_frame);
     }
-    return true;
 }
 
 bool PlaySession::useReplay(const std::string& path, std::string& error) {

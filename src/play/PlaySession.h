@@ -24,6 +24,8 @@ public:
     static bool prepare();
     // Starts level passId (as if its start button was pressed) on a scene of its own.
     bool start(int passId);
+    // Watches whatever the game shows (no level started here): results, Back and taps.
+    void watch();
     bool useReplay(const std::string& path, std::string& error);
     void recordTo(const std::string& path) { m_recordPath = path; }
 

@@ -5,8 +5,12 @@
 #include "LevelTest.h"
 #include "config/ConfigRows.h"
 #include "engine/time/Scheduler.h"
+#include "model/GamePlayer.h"
+#include "model/GameSkill.h"
+#include "model/Singleton.h"
 #include "play/LevelSprites.h"
 #include "play/PassView.h"
+#include "play/PassViewHooks.h"
 #include "play/PlayerSprite.h"
 
 namespace {
@@ -88,6 +92,63 @@ TEST_F(PassViewSkillsTest, AnUnknownSkillDoesNothing) {
     view->onUseSkill(999);
     EXPECT_FALSE(view->isSlowActive() || view->isStopActive() || view->isHideActive());
     EXPECT_FLOAT_EQ(scale(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PassViewSkillsTest, ASkillButtonBuysUsesOrOpensTheSkill) {
+    GamePlayer* player = Singleton<GamePlayer>::getInstance();
+    GameSkill* skills = Singleton<GameSkill>::getInstance();
+    runLua("SkillConfig.rows[101].buy_cost_stones = 4; SkillConfig.rows[201].buy_cost_stones = 4");
+    struct Case {
+        int type, skill, stones, bought, left;
+    } cases[] = {{1, kSlow, 23, 5, 3}, {2, kStop, 7, 1, 3}};
+    for (const Case& c : cases) {
+        player->addSkill(c.skill);
+        ASSERT_EQ(skills->getSkillInfo(c.skill)->useableCount, 0);
+        player->setStones(c.stones, true);
+        view->onSkillBtnClicked(c.type);
+        EXPECT_EQ(player->getStones(), c.left) << "skill " << c.skill;
+        EXPECT_EQ(skills->getSkillInfo(c.skill)->useableCount, c.bought - 1) << "bought, then one used";
+    }
+    EXPECT_TRUE(view->isSlowActive());
+    EXPECT_TRUE(view->isStopActive());
+    view->recoverGame(1);
+    view->recoverGame(2);
+
+    // Too few stones to buy: nothing happens.
+    runLua("SkillConfig.rows[101].buy_cost_stones = 40");
+    frames(1);
+    player->setStones(3, true);
+    int uses = skills->getSkillInfo(kSlow)->useableCount;
+    skills->getSkillInfo(kSlow)->useableCount = 0;
+    view->onSkillBtnClicked(1);
+    EXPECT_EQ(player->getStones(), 3);
+    EXPECT_FALSE(view->isSlowActive());
+    skills->getSkillInfo(kSlow)->useableCount = uses;
+
+    // Hide is not owned: the "open skill" dialog, paused behind it, for the remote price of 5.
+    int price = -1;
+    std::function<void()> sure;
+    PassViewHooks::get().openSkillDialog = [&](int id, int p, eng::Vec2, std::function<void()> yes,
+                                               std::function<void()>) {
+        EXPECT_EQ(id, kHide);
+        price = p;
+        sure = yes;
+    };
+    player->setStones(8, true);
+    view->onSkillBtnClicked(3);
+    EXPECT_EQ(price, 5);
+    EXPECT_TRUE(view->isPaused());
+    ASSERT_TRUE(sure);
+    sure();
+    EXPECT_FALSE(view->isPaused());
+    EXPECT_EQ(player->getStones(), 3);
+    EXPECT_TRUE(player->hasSkillType(3));
+    EXPECT_TRUE(view->isHideActive());
+    runLua("SkillConfig.rows[101].buy_cost_stones = 1; SkillConfig.rows[201].buy_cost_stones = 2");
 }
 
 }  // namespace
