@@ -92,6 +92,27 @@ void BM_BuildLevel40Monsters(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLevel40Monsters)->Unit(benchmark::kMicrosecond);
 
+// A shipped level as the tables give it: the sea sample map (12 x 27 tiles of 64 px), 4 monsters.
+void BM_BuildShippedLevel3(benchmark::State& state) {
+    setup();
+    eng::Director* d = eng::Director::getInstance();
+    d->setRenderer(setup().host.getRenderer());
+    eng::Scene* scene = eng::Scene::create();
+    d->runWithScene(scene);
+    PassInfo info;
+    info.passId = 3;
+    for (auto _ : state) {
+        PassView* view = PassView::createWith(info);
+        scene->addChild(view);
+        state.PauseTiming();
+        scene->removeChild(view);
+        d->step(0);
+        state.ResumeTiming();
+    }
+    d->reset();
+}
+BENCHMARK(BM_BuildShippedLevel3)->Unit(benchmark::kMicrosecond);
+
 // One frame of play: the private clock moving 40 monsters, the collision test against all of
 // them (the hero stands clear of their paths) and the hero's standing step.
 void BM_PlayLoop40Monsters(benchmark::State& state) {
