@@ -252,6 +252,33 @@ void Host::handle(const SDL_Event& e) {
             }
             break;
         }
+        // A gamepad's d-pad arrives as the arrow keys, so it steers wherever the arrows do.
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            SDL_Keycode k = 0;
+            switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    k = SDLK_UP;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    k = SDLK_DOWN;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    k = SDLK_LEFT;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    k = SDLK_RIGHT;
+                    break;
+                default:
+                    break;
+            }
+            if (k)
+                d->getKeyboardDispatcher()->dispatch(static_cast<int>(k), e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_inBackground) {
                 m_inBackground = true;

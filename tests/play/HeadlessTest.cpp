@@ -63,6 +63,10 @@ size_t HeadlessTest::logged(const std::string& piece) const {
     return n;
 }
 
+void HeadlessTest::pumpEvents() {
+    host()->pumpEvents();
+}
+
 bool HeadlessTest::saveScreenshot(const std::string& path) const {
     return host()->saveScreenshot(path);
 }

@@ -23,6 +23,8 @@ protected:
     // Lines the engine logged during this test that contain the piece.
     size_t logged(const std::string& piece) const;
     bool saveScreenshot(const std::string& path) const;
+    // Lets the host handle the SDL events waiting (pushed by a test).
+    static void pumpEvents();
 
     std::vector<std::string> m_log;
 };

@@ -1,4 +1,5 @@
 // Fingers on the level's controls through the engine's touch dispatch, and the tutorial of level 1.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "LevelTest.h"
@@ -67,6 +68,26 @@ TEST_F(PassViewControlsTest, KeysPressTheButtonsAsExtraFingers) {
     eng::Director::getInstance()->getKeyboardDispatcher()->dispatch('a', false);
     eng::Director::getInstance()->getKeyboardDispatcher()->dispatch(kArrowUp, false);
     EXPECT_EQ(view->getDirection(), 0);
+}
+
+TEST_F(PassViewControlsTest, AGamepadDpadSteersLikeTheArrowKeys) {
+    build();
+    auto button = [](Uint8 b, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = b;
+        SDL_PushEvent(&e);
+        pumpEvents();
+    };
+    button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    EXPECT_EQ(view->getDirection(), 4);
+    button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    EXPECT_EQ(view->getDirection(), 8);
+    button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    EXPECT_EQ(view->getDirection(), 0);
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(view->getDirection(), 0) << "other buttons do not steer";
 }
 
 // The tutorial card: claims every touch until it has slid in.
