@@ -13,6 +13,7 @@ struct DesktopOptions {
     std::string assetsDir;
     std::string lang;
     std::string paramsUrl;  // where the remote parameters are fetched from
+    bool offline = false;   // the game sees no network
     std::string inspectMap;
     int play = 0;                // start this level directly (0: the normal start)
     std::string replay, record;  // input scripts to play back and to write

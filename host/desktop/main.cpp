@@ -6,14 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "GameInput.h"
 #include "Options.h"
-#include "PlaceholderScene.h"
+#include "app/HostEntryPoints.h"
+#include "app/MainScene.h"
 #include "config/SystemUtil.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Host.h"
 #include "engine/resource/FileUtils.h"
 #include "engine/tilemap/TmxMap.h"
+#include "platform/DesktopJavaBridge.h"
+#include "platform/JavaBridge.h"
 #include "platform/RemoteParameters.h"
 #include "play/GameRandom.h"
 #include "play/PlaySession.h"
@@ -62,6 +66,18 @@ int main(int argc, char** argv) {
     fu.setWritablePath(opt.dataDir.empty() ? defaultDataDir() : opt.dataDir);
     if (!opt.lang.empty()) systemUtil::setHostLanguage(opt.lang);
     if (!opt.paramsUrl.empty()) RemoteParameters::getInstance().setUrl(opt.paramsUrl);
+    if (opt.offline) RemoteParameters::getInstance().setUrl("");
+
+    DesktopJavaBridge::Settings bridgeSettings;
+    bridgeSettings.language = opt.lang;
+    bridgeSettings.offline = opt.offline;
+    bridgeSettings.dataDir = fu.getWritablePath();
+    DesktopJavaBridge bridge(bridgeSettings);
+    // A toast is a short notice on the game's own notice layer.
+    bridge.onToast = [](const std::string& text) {
+        if (MainScene::s_theScene) MainScene::s_theScene->addNotifyMessage(text, eng::Color3B(255, 255, 255));
+    };
+    setJavaBridge(&bridge);
 
     eng::HostOptions ho;
     ho.headless = opt.headless;
@@ -95,24 +111,33 @@ int main(int argc, char** argv) {
             if (!why.empty()) std::fprintf(stderr, "glimmer-dash: %s\n", why.c_str());
             std::printf("error: level %d could not be played\n", opt.play);
             director->reset();
+            setJavaBridge(nullptr);
             host.close();
             SDL_Quit();
             return PlaySession::kError;
         }
-    } else {
-        director->runWithScene(createPlaceholderScene());
-        if (!opt.replay.empty() || !opt.record.empty()) {
-            session = std::make_unique<PlaySession>();
-            std::string why;
-            if (!opt.record.empty()) session->recordTo(opt.record);
-            session->watch();
-            if (!opt.replay.empty() && !session->useReplay(opt.replay, why)) {
-                std::fprintf(stderr, "glimmer-dash: %s\n", why.c_str());
-                director->reset();
-                host.close();
-                SDL_Quit();
-                return PlaySession::kError;
-            }
+    }
+    // Otherwise the whole game, from the loading picture on; scripts count from the main scene.
+    std::unique_ptr<GameInput> input;
+    if (!session) {
+        host.onBackground = [] { hostEnteredBackground(); };
+        host.onForeground = [] { hostWillEnterForeground(); };
+        input = std::make_unique<GameInput>();
+        std::string why;
+        if (!opt.replay.empty() && !input->useReplay(opt.replay, why)) {
+            std::fprintf(stderr, "glimmer-dash: %s\n", why.c_str());
+            setJavaBridge(nullptr);
+            host.close();
+            SDL_Quit();
+            return PlaySession::kError;
+        }
+        if (!opt.record.empty()) input->recordTo(opt.record);
+        eng::Size frameSize = director->getFrameSize();
+        if (!hostNativeInit(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height))) {
+            setJavaBridge(nullptr);
+            host.close();
+            SDL_Quit();
+            return PlaySession::kError;
         }
     }
 
@@ -122,6 +147,10 @@ int main(int argc, char** argv) {
         if (session) {
             if (session->done(frame)) break;
             session->beforeFrame(frame);
+        }
+        if (input) {
+            if (input->done()) break;
+            input->beforeFrame();
         }
         if (opt.headless) {
             director->step(director->getAnimationInterval());
@@ -138,9 +167,11 @@ int main(int argc, char** argv) {
         ++frame;
     }
     int rc = session ? session->finish(frame) : 0;
+    if (input) input->finish();
     if (!opt.screenshot.empty() && !host.saveScreenshot(opt.screenshot))
         rc = session ? PlaySession::kError : 1;
     director->reset();
+    setJavaBridge(nullptr);
     host.close();
     SDL_Quit();
     return rc;

@@ -132,6 +132,10 @@ void MusicEffectUtil::turnOffEffect() {
     util().init();
 }
 
+bool MusicEffectUtil::isBackgroundMusicPlaying() {
+    return output().isBackgroundMusicPlaying();
+}
+
 void MusicEffectUtil::pauseAllSounds() {
     output().pauseAllEffects();
 }

@@ -21,6 +21,8 @@ public:
     static void resetSound();
     // True while music or effects have a volume above 0.
     static bool getIsSoundOn();
+    // Whether a track is playing (a silenced one too).
+    static bool isBackgroundMusicPlaying();
     static void turnOnBackgroudMusic();
     static void turnOffBackgroundMusic();
     static void turnOnEffect();

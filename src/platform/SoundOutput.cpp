@@ -14,6 +14,9 @@ void EngineSoundOutput::playBackgroundMusic(const std::string& path, bool loop) 
 void EngineSoundOutput::stopBackgroundMusic() {
     audio().stopBackgroundMusic();
 }
+bool EngineSoundOutput::isBackgroundMusicPlaying() const {
+    return audio().isBackgroundMusicPlaying();
+}
 float EngineSoundOutput::getBackgroundMusicVolume() const {
     return audio().getBackgroundMusicVolume();
 }

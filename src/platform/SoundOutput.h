@@ -9,6 +9,8 @@ public:
     virtual ~SoundOutput() = default;
     virtual void playBackgroundMusic(const std::string& path, bool loop) = 0;
     virtual void stopBackgroundMusic() = 0;
+    // True from a play to a stop, also at volume 0 (outputs that cannot tell say false).
+    virtual bool isBackgroundMusicPlaying() const { return false; }
     virtual float getBackgroundMusicVolume() const = 0;
     virtual void setBackgroundMusicVolume(float volume) = 0;
     virtual void preloadEffect(const std::string& path) = 0;
@@ -24,6 +26,7 @@ class EngineSoundOutput : public SoundOutput {
 public:
     void playBackgroundMusic(const std::string& path, bool loop) override;
     void stopBackgroundMusic() override;
+    bool isBackgroundMusicPlaying() const override;
     float getBackgroundMusicVolume() const override;
     void setBackgroundMusicVolume(float volume) override;
     void preloadEffect(const std::string& path) override;

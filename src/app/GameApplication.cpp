@@ -1,0 +1,69 @@
+#include "app/GameApplication.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+#include "action/EventDispatcher.h"
+#include "app/PreScene.h"
+#include "engine/app/Director.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/time/Scheduler.h"
+#include "platform/Analytics.h"
+#include "platform/MusicEffectUtil.h"
+#include "platform/PlatformUtil.h"
+
+GameApplication* GameApplication::sharedApplication() {
+    static GameApplication s_app;
+    return &s_app;
+}
+
+void GameApplication::initialize() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::signal(SIGPIPE, SIG_IGN);
+    if (m_memoryListener == 0)
+        m_memoryListener =
+            EventDispatcher::sharedDispatcher()->addListener(kMemoryWarningEvent, [](int, void*, int) {
+                eng::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
+                eng::TextureCache::getInstance().removeUnusedTextures();
+            });
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    eng::Director* director = eng::Director::getInstance();
+    eng::Size design = eng::Director::designSizeForFrame(director->getFrameSize());
+    director->setDesignResolutionSize(design.width, design.height);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0f / 60.0f);
+
+    Analytics* analytics = Analytics::getInstance();
+    if (!director->getScheduler()->isUpdateScheduled(analytics))
+        director->getScheduler()->scheduleUpdate(analytics, 0, false);
+    analytics->start(GD_ANALYTICS_APP_KEY, GD_CHANNEL);
+
+    PreScene* scene = PreScene::create();
+    if (!scene) {
+        eng::logLine("GameApplication: the loading scene could not be built");
+        return false;
+    }
+    director->runWithScene(scene);
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    eng::Director::getInstance()->stopAnimation();
+    eng::AudioEngine::getInstance().pauseBackgroundMusic();
+    MusicEffectUtil::pauseAllSounds();
+    Analytics::getInstance()->applicationDidEnterBackground();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    eng::Director::getInstance()->startAnimation();
+    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+    MusicEffectUtil::resumeAllSounds();
+    Analytics::getInstance()->applicationWillEnterForeground();
+    PlatformUtil::checkAdWallScore();
+}
