@@ -15,6 +15,7 @@
 #include "platform/Analytics.h"
 #include "platform/MusicEffectUtil.h"
 #include "platform/PlatformUtil.h"
+#include "play/PassView.h"
 
 GameApplication* GameApplication::sharedApplication() {
     static GameApplication s_app;
@@ -43,6 +44,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (!director->getScheduler()->isUpdateScheduled(analytics))
         director->getScheduler()->scheduleUpdate(analytics, 0, false);
     analytics->start(GD_ANALYTICS_APP_KEY, GD_CHANNEL);
+
+    // Levels are built by the level view; the main scene shows them.
+    PassView::registerFactory();
 
     PreScene* scene = PreScene::create();
     if (!scene) {

@@ -150,7 +150,7 @@ void StartLayer::onEnter() {
 
 void StartLayer::onExit() {
     eng::Director* d = eng::Director::getInstance();
-    d->getTouchDispatcher()->removeDelegate(this);
+    d->getTouchDispatcher()->removeDelegate(static_cast<eng::TargetedTouchDelegate*>(this));
     d->getKeypadDispatcher()->removeDelegate(this);
     if (GameConfig::shareConfig()->getIsInReview()) PlatformUtil::closeStartLayerAd();
     Analytics::getInstance()->endPage(kPageName);

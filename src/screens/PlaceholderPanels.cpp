@@ -82,7 +82,7 @@ void ComingSoonPanel::onEnter() {
 
 void ComingSoonPanel::onExit() {
     eng::Director* d = eng::Director::getInstance();
-    d->getTouchDispatcher()->removeDelegate(this);
+    d->getTouchDispatcher()->removeDelegate(static_cast<eng::TargetedTouchDelegate*>(this));
     d->getKeypadDispatcher()->removeDelegate(this);
     if (m_counted && MainScene::s_theScene) --MainScene::s_theScene->m_modalPanelCount;
     m_counted = false;

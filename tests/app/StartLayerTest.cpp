@@ -56,9 +56,14 @@ TEST_F(StartLayerTest, WithTheSettingsOpenBackClosesThemAndLeavesTheTitle) {
     title->onSetBtnClicked();
     frames(1);
     EXPECT_EQ(scene->m_modalPanelCount, 1);
+    const eng::TargetedTouchDelegate* panel = nullptr;
+    for (eng::Node* child : title->getChildren())
+        if (auto* p = dynamic_cast<SetPanel*>(child)) panel = p;
+    ASSERT_NE(panel, nullptr);
     back();
     frames(1);
     EXPECT_EQ(scene->m_modalPanelCount, 0);
+    EXPECT_FALSE(eng::Director::getInstance()->getTouchDispatcher()->hasDelegate(panel));
     EXPECT_TRUE(toasts.empty());
     EXPECT_EQ(titleOf(scene), title);
 }
@@ -69,9 +74,11 @@ TEST_F(StartLayerTest, StartAtLaunchUncoversTheMapWithoutASceneChange) {
     EXPECT_FALSE(scene->getUILayer()->isVisible());
     size_t music = sound.music.size();
     logLines.clear();
+    const eng::TargetedTouchDelegate* asDelegate = titleOf(scene);
     titleOf(scene)->onStartBtnClicked();
     frames(1);
     EXPECT_EQ(titleOf(scene), nullptr);
+    EXPECT_FALSE(eng::Director::getInstance()->getTouchDispatcher()->hasDelegate(asDelegate));
     EXPECT_TRUE(scene->getUILayer()->isVisible());
     EXPECT_EQ(scene->m_currentView, map);
     EXPECT_EQ(scene->m_currentSceneId, MainScene::kSceneMap);
