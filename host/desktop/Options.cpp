@@ -18,6 +18,7 @@ const char* usageText() {
            "  --play N             start level N directly, skipping the title and the map\n"
            "  --replay FILE        feed a recorded input script (frame 0 = first frame on stage)\n"
            "  --record FILE        write the input of this run as such a script\n"
+           "  --gallery            open the widget gallery instead of the game\n"
            "  --help               this text\n";
 }
 
@@ -74,6 +75,8 @@ DesktopOptions parseOptions(int argc, char** argv) {
             if ((v = need(i))) o.record = v;
         } else if (!std::strcmp(a, "--offline")) {
             o.offline = true;
+        } else if (!std::strcmp(a, "--gallery")) {
+            o.gallery = true;
         } else if (!std::strcmp(a, "--inspect-map")) {
             if ((v = need(i))) o.inspectMap = v;
         } else {

@@ -15,6 +15,7 @@ struct DesktopOptions {
     std::string paramsUrl;  // where the remote parameters are fetched from
     bool offline = false;   // the game sees no network
     std::string inspectMap;
+    bool gallery = false;        // the widget gallery instead of the game
     int play = 0;                // start this level directly (0: the normal start)
     std::string replay, record;  // input scripts to play back and to write
     std::string error;           // set when the flags could not be read

@@ -21,6 +21,7 @@
 #include "platform/RemoteParameters.h"
 #include "play/GameRandom.h"
 #include "play/PlaySession.h"
+#include "ui/GalleryScene.h"
 
 namespace {
 
@@ -117,9 +118,12 @@ int main(int argc, char** argv) {
             return PlaySession::kError;
         }
     }
+    // Or the widget gallery, instead of the game.
+    const bool gallery = !session && opt.gallery;
+    if (gallery) director->runWithScene(createGalleryScene());
     // Otherwise the whole game, from the loading picture on; scripts count from the main scene.
     std::unique_ptr<GameInput> input;
-    if (!session) {
+    if (!session && !gallery) {
         host.onBackground = [] { hostEnteredBackground(); };
         host.onForeground = [] { hostWillEnterForeground(); };
         input = std::make_unique<GameInput>();
