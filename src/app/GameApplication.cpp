@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "action/EventDispatcher.h"
+#include "app/MainScene.h"
 #include "app/PreScene.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
@@ -16,6 +17,8 @@
 #include "platform/MusicEffectUtil.h"
 #include "platform/PlatformUtil.h"
 #include "play/PassView.h"
+#include "play/PassViewHooks.h"
+#include "screens/CounterLayer.h"
 
 GameApplication* GameApplication::sharedApplication() {
     static GameApplication s_app;
@@ -33,6 +36,21 @@ void GameApplication::initialize() {
             });
 }
 
+void GameApplication::installShellHooks() {
+    PassViewHooks& hooks = PassViewHooks::get();
+    hooks.addUIWidget = [](eng::Node* node, int z) {
+        if (MainScene::s_theScene) MainScene::s_theScene->addUIWidget(node, z);
+    };
+    hooks.modalPanelCount = [] {
+        return MainScene::s_theScene ? MainScene::s_theScene->m_modalPanelCount : 0;
+    };
+    hooks.createCounterLayer = [](int priority, std::function<void()> done) -> eng::Node* {
+        CounterLayer* layer = CounterLayer::create(priority);
+        if (layer) layer->setCompletion(std::move(done));
+        return layer;
+    };
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     eng::Size design = eng::Director::designSizeForFrame(director->getFrameSize());
@@ -45,8 +63,9 @@ bool GameApplication::applicationDidFinishLaunching() {
         director->getScheduler()->scheduleUpdate(analytics, 0, false);
     analytics->start(GD_ANALYTICS_APP_KEY, GD_CHANNEL);
 
-    // Levels are built by the level view; the main scene shows them.
+    // Levels are built by the level view; the main scene shows them and hosts its panels.
     PassView::registerFactory();
+    installShellHooks();
 
     PreScene* scene = PreScene::create();
     if (!scene) {

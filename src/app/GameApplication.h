@@ -14,6 +14,8 @@ public:
     bool applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
+    // Where the level view puts its panels and countdown, and the modal count it respects.
+    static void installShellHooks();
 
     static constexpr int kMemoryWarningEvent = -107;
 
