@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <new>
 
+#include "action/AnimatePacker.h"
 #include "app/MainScene.h"
 #include "app/ScreenFactory.h"
 #include "config/ConfigRows.h"
@@ -27,6 +28,7 @@ namespace shelltest {
 namespace {
 
 std::string g_dir;
+eng::Host* g_host = nullptr;
 
 class HostEnvironment : public ::testing::Environment {
 public:
@@ -36,6 +38,7 @@ public:
         opts.width = 640;
         opts.height = 1366;
         ASSERT_TRUE(m_host.open(opts));
+        g_host = &m_host;
         // Sixty levels from the fixture; every other script and picture from the built assets.
         eng::FileUtils::getInstance().setSearchPaths({GD_TEST_FIXTURES "/app", GD_TEST_ASSETS});
         char dir[] = "/tmp/gd-shell-test-XXXXXX";
@@ -45,9 +48,12 @@ public:
         ASSERT_TRUE(eng::UserDefault::getInstance().open(g_dir + "/store.db"));
         LuaWrapper::loadLuaFiles();
         LuaWrapper::initLuaCfg();
+        for (const char* pack : {"animation/animation.xml", "animation/sea_animation.xml"})
+            AnimatePacker::getInstance()->loadAnimations(pack);
     }
     void TearDown() override {
         eng::UserDefault::getInstance().close();
+        g_host = nullptr;
         m_host.close();
         std::error_code ignored;
         std::filesystem::remove_all(g_dir, ignored);
@@ -80,12 +86,7 @@ void ShellTest::SetUp() {
     rebuild<GamePlayer>();
 
     MusicEffectUtil::setOutput(&sound);
-    DesktopJavaBridge::Settings settings;
-    settings.language = "en";
-    settings.dataDir = g_dir;
-    m_bridge = std::make_unique<DesktopJavaBridge>(settings);
-    m_bridge->onToast = [this](const std::string& text) { toasts.push_back(text); };
-    setJavaBridge(m_bridge.get());
+    setLanguage("en");
     eng::setLogSink([this](const std::string& line) { logLines.push_back(line); });
     screenFactory::setRetryTipCreator([this](int) {
         ++retryTipsMade;
@@ -101,6 +102,26 @@ void ShellTest::TearDown() {
     setJavaBridge(nullptr);
     MusicEffectUtil::setOutput(nullptr);
     EngineTest::TearDown();
+}
+
+void ShellTest::setLanguage(const std::string& lang) {
+    DesktopJavaBridge::Settings settings;
+    settings.language = lang;
+    settings.dataDir = g_dir;
+    auto bridge = std::make_unique<DesktopJavaBridge>(settings);
+    bridge->onToast = [this](const std::string& text) {
+        toasts.push_back(text);
+        if (MainScene::s_theScene) MainScene::s_theScene->addNotifyMessage(text, eng::Color3B(255, 255, 255));
+    };
+    setJavaBridge(bridge.get());
+    m_bridge = std::move(bridge);
+}
+
+bool ShellTest::saveScreenshot(const std::string& name) {
+    std::string dir = std::string(GD_BINARY_DIR) + "/screenshots/shell";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return g_host && g_host->saveScreenshot(dir + "/" + name + ".png");
 }
 
 MainScene* ShellTest::startMainScene() {

@@ -47,6 +47,10 @@ protected:
     // Opens levels 1..n through the level models.
     void openPassesUpTo(int n);
     int countLog(const std::string& part) const;
+    // The host's language from now on: "en", "zh-Hans" or "zh-Hant".
+    void setLanguage(const std::string& lang);
+    // Writes the last drawn frame to <build>/screenshots/shell/<name>.png.
+    static bool saveScreenshot(const std::string& name);
     // The music file of a sound name, as the recorder sees it.
     static std::string musicFile(const char* name);
 
