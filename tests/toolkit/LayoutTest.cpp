@@ -184,3 +184,13 @@ TEST_F(LayoutTest, BrokenFilesAndMissingNumbers) {
     ASSERT_NE(fromFile, nullptr);
     EXPECT_EQ(at(fromFile, 2), Vec2(55, 90));
 }
+
+TEST_F(LayoutTest, ShippedNoticeBoxHasItsMessageAndCloseButton) {
+    ui::Layout* l = ui::Layout::create("res/layout/noticeNodeXml.xml");
+    ASSERT_NE(l, nullptr);
+    auto* message = dynamic_cast<eng::LabelTTF*>(l->getChildById(2));
+    ASSERT_NE(message, nullptr);
+    message->setString("A message");
+    EXPECT_EQ(message->getColor(), eng::Color3B(0, 74, 128));
+    EXPECT_NE(dynamic_cast<ui::Button*>(l->getChildById(100)), nullptr);
+}

@@ -46,6 +46,34 @@ TEST_F(ListViewTest, ScrollBarKeepsItsThumbLongEnoughAndInRange) {
     EXPECT_FLOAT_EQ(bar->getThumbLength(), 400);
 }
 
+TEST_F(ListViewTest, ScrollBarTurnsSoThatZeroIsTheStart) {
+    struct Case {
+        int orientation;
+        Vec2 start, end;  // the thumb's far corner from the bar's origin at positions 0 and 1, bar space
+    };
+    // 200 long, thumb 50, track 12 wide (the image's width)
+    const Case table[] = {
+        {3, Vec2(12, 200), Vec2(12, 50)},  // vertical: 0 at the top
+        {1, Vec2(0, 12), Vec2(150, 12)},   // horizontal: 0 at the left
+    };
+    for (const Case& c : table) {
+        ScrollBar* bar = ScrollBar::create(200, 0.25f, c.orientation);
+        scene()->addChild(bar);
+        auto corner = [&] {
+            return bar->convertToNodeSpace(bar->getThumb()->convertToWorldSpace(Vec2(0, 0)));
+        };
+        bar->setBarPosition(0);
+        Vec2 a = corner();
+        EXPECT_NEAR(a.x, c.start.x, 1e-3) << c.orientation;
+        EXPECT_NEAR(a.y, c.start.y, 1e-3) << c.orientation;
+        bar->setBarPosition(1);
+        Vec2 b = corner();
+        EXPECT_NEAR(b.x, c.end.x, 1e-3) << c.orientation;
+        EXPECT_NEAR(b.y, c.end.y, 1e-3) << c.orientation;
+        EXPECT_EQ(bar->getContentSize(), Size(12, 200));
+    }
+}
+
 TEST_F(ListViewTest, LayoutsOfListsAndGrids) {
     struct Case {
         const char* name;

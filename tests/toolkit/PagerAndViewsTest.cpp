@@ -217,6 +217,36 @@ TEST_F(TabViewTest, FirstTabShowsAtOnceAndTouchesSwitch) {
     EXPECT_EQ(tabs->getTabLabel(1)->getTag(), 6);
 }
 
+TEST_F(TabViewTest, SideAndBottomBars) {
+    struct Case {
+        int style;
+        Vec2 barAnchor, barPos;
+        Size border;
+        Vec2 secondLabel, content;
+    };
+    const Case table[] = {
+        {ui::TabView::kBottom, Vec2(0, 0), Vec2(0, 0), Size(300, 170), Vec2(30, 0), Vec2(8, 192)},
+        {ui::TabView::kLeft, Vec2(0, 0), Vec2(0, 0), Size(270, 200), Vec2(0, 170), Vec2(38, 192)},
+        {ui::TabView::kRight | ui::TabView::kNoBorder, Vec2(1, 0), Vec2(300, 0), Size(270, 200), Vec2(0, 170),
+         Vec2(8, 162)},
+    };
+    for (const Case& c : table) {
+        ui::TabView* tabs =
+            ui::TabView::create(Size(300, 200), c.style, "ui/border_none.png", "dot_off.png", "dot_on.png");
+        eng::Node* content = ui::Space::create(Size(10, 10));
+        tabs->addTab("A", ui::Space::create(Size(10, 10)), eng::Color3B(255, 0, 0));
+        tabs->addTab("B", content, eng::Color3B(255, 0, 0));
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(tabs->getTabBar()->getAnchorPoint(), c.barAnchor);
+        EXPECT_EQ(tabs->getTabBar()->getPosition(), c.barPos);
+        EXPECT_EQ(tabs->getBorderSize(), c.border);
+        EXPECT_EQ(tabs->getTabLabel(1)->getPosition(), c.secondLabel);
+        EXPECT_EQ(content->getPosition(), c.content);
+        // a border unless asked for none
+        EXPECT_EQ(tabs->getChildrenCount(), (c.style & ui::TabView::kNoBorder) ? 2u : 3u);
+    }
+}
+
 class TextBoxTest : public ToolkitTest {};
 
 TEST_F(TextBoxTest, ShortTextTakesTouchesButDoesNotScroll) {
