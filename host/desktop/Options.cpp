@@ -14,6 +14,7 @@ const char* usageText() {
            "  --lang L             en, zh-Hans or zh-Hant (default from LANG)\n"
            "  --params-url URL     fetch the remote parameters from URL (default GD_PARAMS_URL)\n"
            "  --offline            play as if there were no network (no remote parameters)\n"
+           "  --print-profile      print the balances, stars and open levels of the data dir, then exit\n"
            "  --inspect-map FILE   print a TMX map's sizes, layers and object groups, then exit\n"
            "  --play N             start level N directly, skipping the title and the map\n"
            "  --replay FILE        feed a recorded input script (frame 0 = first frame on stage)\n"
@@ -75,6 +76,8 @@ DesktopOptions parseOptions(int argc, char** argv) {
             if ((v = need(i))) o.record = v;
         } else if (!std::strcmp(a, "--offline")) {
             o.offline = true;
+        } else if (!std::strcmp(a, "--print-profile")) {
+            o.printProfile = true;
         } else if (!std::strcmp(a, "--gallery")) {
             o.gallery = true;
         } else if (!std::strcmp(a, "--inspect-map")) {

@@ -12,8 +12,9 @@ struct DesktopOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string lang;
-    std::string paramsUrl;  // where the remote parameters are fetched from
-    bool offline = false;   // the game sees no network
+    std::string paramsUrl;      // where the remote parameters are fetched from
+    bool offline = false;       // the game sees no network
+    bool printProfile = false;  // describe the stored profile and exit
     std::string inspectMap;
     bool gallery = false;        // the widget gallery instead of the game
     int play = 0;                // start this level directly (0: the normal start)

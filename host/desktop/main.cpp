@@ -8,6 +8,7 @@
 
 #include "GameInput.h"
 #include "Options.h"
+#include "ProfileDump.h"
 #include "app/HostEntryPoints.h"
 #include "app/MainScene.h"
 #include "config/SystemUtil.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
         if (ok) std::fputs(summary.c_str(), stdout);  // a failure has already been logged
         return ok ? 0 : 1;
     }
-    if (!opt.headless && !hasDisplay()) {
+    if (!opt.headless && !opt.printProfile && !hasDisplay()) {
         std::fprintf(stderr, "glimmer-dash: no display found; run with --headless\n");
         return 1;
     }
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     if (!opt.lang.empty()) systemUtil::setHostLanguage(opt.lang);
     if (!opt.paramsUrl.empty()) RemoteParameters::getInstance().setUrl(opt.paramsUrl);
     if (opt.offline) RemoteParameters::getInstance().setUrl("");
+    if (opt.printProfile) {
+        std::fputs(describeProfile().c_str(), stdout);
+        return 0;
+    }
 
     DesktopJavaBridge::Settings bridgeSettings;
     bridgeSettings.language = opt.lang;
