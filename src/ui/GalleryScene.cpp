@@ -256,6 +256,9 @@ void GalleryScene::onEnter() {
 
 void GalleryScene::onExit() {
     unscheduleUpdate();
+    // The runners are on the main scheduler, not ours: they would go on playing after we left.
+    if (m_actions) m_actions->clear();
+    if (m_animations) m_animations->clear();
     eng::Scene::onExit();
 }
 

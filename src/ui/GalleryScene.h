@@ -31,6 +31,8 @@ public:
     // Where a slot's widget goes: under its caption, in the caption's box.
     static eng::Node* placeInSlot(ui::Layout* layout, int captionId, eng::Node* widget);
     unsigned getFlashCount() const { return m_flashes; }
+    ActionRunner* getActionRunner() const { return m_actions.get(); }
+    AnimationRunner* getAnimationRunner() const { return m_animations.get(); }
 
 private:
     void setStatus(const std::string& text);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "action/ActionRunner.h"
+#include "action/AnimationRunner.h"
 #include "effects/LightningNode.h"
 #include "engine/app/Director.h"
 #include "engine/label/LabelTTF.h"
@@ -126,6 +128,16 @@ TEST_F(GalleryTest, TapsAndSwipesReachTheirWidgets) {
     touchUp(button);
     frames(1);  // well before the next automatic flash
     EXPECT_EQ(g->getFlashCount(), before + 1);
+}
+
+TEST_F(GalleryTest, LeavingStopsItsAnimations) {
+    eng::RefPtr<GalleryScene> g(open());
+    ASSERT_TRUE(g->getActionRunner()->isRunning());
+    ASSERT_EQ(g->getAnimationRunner()->getAnimationCount(), 1u);
+    eng::Director::getInstance()->replaceScene(eng::Scene::create());
+    frames(2);
+    EXPECT_FALSE(g->getActionRunner()->isRunning());
+    EXPECT_EQ(g->getAnimationRunner()->getAnimationCount(), 0u);
 }
 
 TEST_F(GalleryTest, MissingLayoutStillOpensWithANotice) {
