@@ -10,8 +10,9 @@
 namespace eng {
 
 TextureCache& TextureCache::getInstance() {
-    static TextureCache instance;
-    return instance;
+    // Never destroyed: a host closing during static destruction may still empty it.
+    static TextureCache* instance = new TextureCache();
+    return *instance;
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
