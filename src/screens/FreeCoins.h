@@ -1,0 +1,21 @@
+// The free-coins button of the start and result panels: the shop's free page where the offer
+// wall may show, else the daily sign-in reward once a day, else a short "already taken" note.
+#pragma once
+
+#include "engine/base/Types.h"
+
+namespace ui {
+class Button;
+}
+
+namespace freeCoins {
+
+enum class Outcome { kOpenedShop, kSignedIn, kAlreadySigned };
+
+constexpr int kDefaultSignCoins = 100;
+
+// button: the pressed free-coins button, a child of the panel's content; the note goes beside it
+// in noteColor. shopPriority: the touch priority of the shop panel it may open.
+Outcome press(ui::Button* button, const eng::Color3B& noteColor, int shopPriority);
+
+}  // namespace freeCoins

@@ -1,0 +1,256 @@
+#include "screens/GameOverAndPanel.h"
+
+#include "app/MainScene.h"
+#include "config/GameConfig.h"
+#include "config/LocalizedText.h"
+#include "engine/action/Composite.h"
+#include "engine/action/Scale.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "model/GamePass.h"
+#include "model/GamePassManager.h"
+#include "model/GamePlayer.h"
+#include "model/GameThemeManager.h"
+#include "model/Singleton.h"
+#include "model/UserDefultUtil.h"
+#include "platform/Analytics.h"
+#include "play/PassView.h"
+#include "screens/FreeCoins.h"
+#include "screens/PassManageView.h"
+#include "screens/PlaceholderPanels.h"
+#include "ui/Button.h"
+#include "ui/ShadowLabel.h"
+
+namespace {
+
+const char* const kReliveGuideKey = "relive_guide";
+const char* const kFollowKey = "isFollowWechat";
+
+int stones() {
+    return Singleton<GamePlayer>::getInstance()->getStones();
+}
+
+void takeStones(int n) {
+    GamePlayer* player = Singleton<GamePlayer>::getInstance();
+    player->setStones(player->getStones() - n, true);
+}
+
+void captionOn(ui::Button* b, const char* text, float size, const eng::Color3B& color,
+               const eng::Color3B& shadow, float lift) {
+    ui::ShadowLabel* label = screens::shadowLabel(text, size, color, shadow, 2.0f, 225, 1);
+    if (!b || !label) return;
+    b->setLabel(label);
+    label->setPositionY(label->getPositionY() + lift);
+}
+
+}  // namespace
+
+int GameOverAndPanel::relivePrice() {
+    return GameConfig::shareConfig()->getIntOnlineParam("reliveStones", kDefaultRelivePrice);
+}
+
+int GameOverAndPanel::skipPrice() {
+    return GameConfig::shareConfig()->getIntOnlineParam("skipStones", kDefaultSkipPrice);
+}
+
+const char* GameOverAndPanel::hintKey(int s) {
+    if (s < relivePrice()) return "label_die_3";
+    return s >= skipPrice() ? "label_die_1" : "label_die_2";
+}
+
+GameOverAndPanel* GameOverAndPanel::create(int touchPriority) {
+    auto* panel = new GameOverAndPanel();
+    if (!panel->init(touchPriority)) {
+        delete panel;
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+bool GameOverAndPanel::init(int touchPriority) {
+    m_touchPriority = touchPriority;
+    const eng::Size win = screens::winSize();
+    setContentSize(win);
+    eng::Node* mask = screens::image("ui/gray_back.png");
+    const eng::Size ms = mask->getContentSize();
+    mask->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    mask->setPosition(win.width / 2, win.height / 2);
+    if (ms.width > 0 && ms.height > 0) mask->setScale(win.width / ms.width, win.height / ms.height);
+    addChild(mask);
+    setMask(mask);
+
+    eng::Node* content = screens::image("ui/failure_back.png");
+    content->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    content->setPosition(win.width / 2, win.height / 2);
+    addChild(content, 1);
+    setContent(content);
+    const eng::Size cs = content->getContentSize();
+    const int prio = touchPriority - 1;
+    const int have = stones();
+
+    if (ui::Button* close = screens::button("ui/dialog_close.png", "ui/dialog_close_pressed.png", prio)) {
+        close->m_clickSound = 2;
+        close->setPosition(cs.width - 20, cs.height - 20);
+        close->setHandler([this](ui::Button*) { onCloseBtnClicked(); });
+        content->addChild(close, 2, kCloseTag);
+    }
+    eng::Node* banner = screens::localizedImage("pass_failure");
+    banner->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    banner->setPosition(cs.width / 2, 390);
+    content->addChild(banner, 1);
+    eng::Node* hint = screens::localizedImage(hintKey(have));
+    hint->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    hint->setPosition(cs.width / 2, 278);
+    content->addChild(hint, 1, kHintTag);
+    buildExtraButton(content, have);
+
+    ui::Button* relive = screens::button("ui/relive_back.png", "ui/relive_back_pressed.png", prio);
+    if (relive) {
+        relive->m_clickSound = 2;
+        captionOn(relive, "购买复活", 36, eng::Color3B(64, 98, 14), eng::Color3B(150, 252, 111), 3);
+        relive->setPosition(cs.width / 2, 158);
+        relive->setScale(1.2f);
+        relive->setHandler([this](ui::Button*) { onReliveBtnClicked(); });
+        content->addChild(relive, 2, kReliveTag);
+    }
+    if (ui::Button* skip = screens::button("ui/skip.png", "ui/skip_pressed.png", prio)) {
+        skip->m_clickSound = 2;
+        captionOn(skip, getTextByKey("skip"), 24, eng::Color3B(109, 73, 2), eng::Color3B(253, 241, 164), 2);
+        skip->setPosition(cs.width / 2, 80);
+        skip->setScale(1.5f);
+        skip->setHandler([this](ui::Button*) { onSkipBtnClicked(); });
+        content->addChild(skip, 2, kSkipTag);
+    }
+
+    UserDefultUtil* store = Singleton<UserDefultUtil>::getInstance();
+    if (relive && !store->getBoolForKey(kReliveGuideKey, false)) {
+        m_finger = screens::image("ui/finger.png");
+        m_finger->setAnchorPoint(eng::Vec2(0.2f, 0.8f));
+        m_finger->setPosition(relive->getPosition());
+        content->addChild(m_finger, 3, kFingerTag);
+        m_finger->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::ScaleTo::create(0.5f, 0.6f), eng::ScaleTo::create(0.5f, 1.0f))));
+        store->setBoolForKey(kReliveGuideKey, true);
+        UserDefultUtil::flush();
+    }
+
+    setAppearStyle(kStylePopOut);
+    setOriginPoint(eng::Vec2(win.width / 2, win.height / 2));
+    return true;
+}
+
+void GameOverAndPanel::buildExtraButton(eng::Node* content, int have) {
+    GameConfig* config = GameConfig::shareConfig();
+    if (config->getIsInReview() || (have >= relivePrice() && have >= skipPrice())) return;
+    const bool followed = Singleton<UserDefultUtil>::getInstance()->getBoolForKey(kFollowKey, false);
+    const bool wechat = have < relivePrice() && !followed;
+    if (!wechat && !config->getIsOpenADWall()) return;
+    ui::Button* b = wechat ? screens::button("ui/wechat.png", "ui/wechat_pressed.png", m_touchPriority - 1)
+                           : screens::button("ui/free_coin_icon.png", "ui/free_coin_icon_pressed.png",
+                                             m_touchPriority - 1);
+    if (!b) return;
+    screens::setStrokeCaption(b, getTextByKey(wechat ? "free_relive" : "get_coins"), 20);
+    b->m_clickSound = 2;
+    b->setPosition(content->getContentSize().width - 70, content->getContentSize().height + 40);
+    b->setHandler([this](ui::Button* pressed) { onFreeCoinBtnClicked(pressed); });
+    content->addChild(b, 2, wechat ? kWechatTag : kFreeCoinTag);
+    m_extraButton = b;
+}
+
+void GameOverAndPanel::removeFinger() {
+    if (!m_finger) return;
+    m_finger->removeFromParentAndCleanup(true);
+    m_finger = nullptr;
+}
+
+void GameOverAndPanel::onReliveBtnClicked() {
+    removeFinger();
+    if (isClosed() || stones() < relivePrice()) return;
+    setCloseCallback([this] { onSureRelive(); });
+    onClosed();
+}
+
+void GameOverAndPanel::onSureRelive() {
+    const int price = relivePrice();
+    if (stones() < price) {
+        eng::logLine("GameOverAndPanel: %d stones no longer pay a revival of %d", stones(), price);
+        return;
+    }
+    takeStones(price);
+    if (PassView* play = screens::currentPassView()) play->onSureToRelive();
+    Analytics::getInstance()->buy("relive", 1, price);
+}
+
+void GameOverAndPanel::onCloseBtnClicked() {
+    if (isClosed()) return;
+    GamePassManager* roster = Singleton<GamePassManager>::getInstance();
+    if (!roster->getPassModel(roster->getCurrentPassId())) return;
+    roster->retryPass(roster->getCurrentPassId());
+    onClosed();
+}
+
+void GameOverAndPanel::onSkipBtnClicked() {
+    if (isClosed()) return;
+    GamePassManager* roster = Singleton<GamePassManager>::getInstance();
+    const int c = roster->getCurrentPassId();
+    const int p = skipPrice();
+    GamePass* current = roster->getPassModel(c);
+    GamePass* next = roster->getPassModel(c + 1);
+    if (!current || stones() < p) return;
+    MainScene* scene = screens::mainScene();
+    const bool lastOfTheme = c == 15 || c == 30 || c == 45;
+    if (!next) {
+        // The last level of the game: nothing to start, so skipping it just wins it.
+        current->passPass();
+        takeStones(p);
+        Analytics::getInstance()->event("skip_pass", current->getPassItemId());
+        Analytics::getInstance()->buy("skip_pass", 1, p);
+        if (scene) scene->changeScene(MainScene::kSceneMap, PassManageView::create(true));
+    } else if (!next->isPassed() && lastOfTheme) {
+        current->passPass();
+        if (scene) scene->changeScene(MainScene::kSceneMap, PassManageView::create(true));
+        if (Singleton<GameThemeManager>::getInstance()->isThemeOpened(GameThemeManager::themeOfPass(c + 1))) {
+            takeStones(p);
+            next->openPass();
+        }
+    } else {
+        current->passPass();
+        takeStones(p);
+        next->openPass();
+        roster->challengePass(c + 1);
+        Analytics::getInstance()->event("skip_pass", current->getPassItemId());
+        Analytics::getInstance()->buy("skip_pass", 1, p);
+    }
+    onClosed();
+}
+
+void GameOverAndPanel::onFreeCoinBtnClicked(ui::Button* button) {
+    if (!button) return;
+    if (button->getTag() == kFreeCoinTag) {
+        freeCoins::press(button, eng::Color3B::white(), m_touchPriority - 1);
+    } else if (button->getTag() == kWechatTag) {
+        MainScene* scene = screens::mainScene();
+        if (OpenWechatTipPanel* panel = OpenWechatTipPanel::create(m_touchPriority - 1, true); scene && panel)
+            scene->addUIWidget(panel, getZOrder() + 1);
+    }
+}
+
+void GameOverAndPanel::onEnter() {
+    IActionNode::onEnter();
+    if (!m_registered) {
+        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
+        m_registered = true;
+    }
+    m_modal.enter();
+}
+
+void GameOverAndPanel::onExit() {
+    if (m_registered) {
+        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
+            static_cast<eng::TargetedTouchDelegate*>(this));
+        m_registered = false;
+    }
+    m_modal.leave();
+    IActionNode::onExit();
+}

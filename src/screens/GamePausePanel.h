@@ -1,0 +1,41 @@
+// GamePausePanel: the pause overlay of a level. Four buttons slide in from the edges: resume,
+// back to the map (giving the level up), replay and the sound switch; a touch anywhere else
+// resumes too. Modal while it is on stage.
+#pragma once
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "screens/ScreenKit.h"
+
+class GamePausePanel : public eng::Layer, public eng::TargetedTouchDelegate {
+public:
+    static constexpr int kResumeTag = -100, kHomeTag = -101, kReplayTag = -102, kSoundTag = -103;
+    static constexpr float kSlideTime = 0.5f;
+
+    static GamePausePanel* create(int touchPriority);
+    bool init(int touchPriority);
+
+    void onResumeBtnClicked();
+    void onBackBtnClicked();
+    void onReplayBtnClicked();
+    void onSoundBtnClicked();
+    // Slides the buttons out, then removes the panel (0.7 s).
+    void onClosed();
+    void onAllMoveEnd();
+
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch) override;
+
+private:
+    eng::Node* soundImage(bool pressed) const;
+    // Where a button waits outside the window, and how long it waits before sliding.
+    eng::Vec2 outside(int tag) const;
+    void slide(int tag, const eng::Vec2& to, float delay, bool last);
+
+    int m_touchPriority = 0;
+    screens::ModalMark m_modal;
+    bool m_registered = false;
+    bool m_closing = false;
+    bool m_slidIn = false;
+};

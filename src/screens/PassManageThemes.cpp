@@ -1,0 +1,124 @@
+// The map's theme clouds: what a closed theme still needs, its early opening for stones, and
+// the opening animation that clears the cloud.
+#include <algorithm>
+
+#include "config/GameConfig.h"
+#include "config/LocalizedText.h"
+#include "engine/action/Composite.h"
+#include "engine/base/Log.h"
+#include "engine/render/Animate.h"
+#include "engine/render/AnimationCache.h"
+#include "model/GamePass.h"
+#include "model/GamePassManager.h"
+#include "model/GamePlayer.h"
+#include "model/GameThemeManager.h"
+#include "model/Singleton.h"
+#include "platform/Analytics.h"
+#include "screens/PassManageView.h"
+#include "screens/ScreenKit.h"
+#include "screens/SpriteNumber.h"
+#include "screens/ThemeOpening.h"
+#include "ui/Button.h"
+#include "ui/Dialog.h"
+#include "ui/ShadowLabel.h"
+
+eng::Node* PassManageView::getCloud(int theme) const {
+    const ThemeOpening* t = ThemeOpening::forTheme(theme);
+    return t ? m_mapLayer->getChildByTag(t->cloudTag) : nullptr;
+}
+
+void PassManageView::buildCloud(int theme) {
+    const ThemeOpening* t = ThemeOpening::forTheme(theme);
+    GameThemeManager* themes = Singleton<GameThemeManager>::getInstance();
+    const bool toAnimate = themes->getOpenAnimationToRun() == theme;
+    if (!t || (themes->isThemeOpened(theme) && !toAnimate)) return;
+
+    eng::Node* cloud = screens::image("ui/cloud_1.png");
+    const eng::Size mapSize = m_mapLayer->getContentSize();
+    cloud->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    cloud->setPosition(eng::Vec2(mapSize.width / 2, mapSize.height / 2) + t->cloudOffset);
+    m_mapLayer->addChild(cloud, 0, t->cloudTag);
+    const eng::Size cs = cloud->getContentSize();
+
+    const int missing =
+        std::max(0, themes->getRequireStars(theme) - Singleton<GamePlayer>::getInstance()->getStars());
+    eng::Node* row = eng::Node::create();
+    std::vector<eng::Node*> parts = {screens::localizedImage("open_require"),
+                                     SpriteNumber::create("ui/pass_digit", missing),
+                                     screens::localizedImage("open_require_stars")};
+    float x = 0;
+    for (eng::Node* part : parts) {
+        if (!part) continue;
+        part->setAnchorPoint(eng::Vec2(0, 0));
+        part->setPosition(x, 0);
+        x += part->getContentSize().width;
+        row->addChild(part);
+    }
+    row->setContentSize(eng::Size(x, parts[0]->getContentSize().height));
+    row->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    row->setPosition(cs.width / 2, 350);
+    cloud->addChild(row);
+
+    if (ui::Button* unlock = screens::button("ui/unlock_btn.png", "", -1)) {
+        unlock->setPosition(410, 397);
+        unlock->setHandler([this](ui::Button* b) { onUnlockBtnClicked(b); });
+        cloud->addChild(unlock, 1, t->unlockTag);
+    }
+    if (toAnimate) runCloudOpening(theme);
+}
+
+void PassManageView::runCloudOpening(int theme) {
+    eng::Node* cloud = getCloud(theme);
+    if (!cloud) return;
+    std::vector<eng::FiniteTimeAction*> steps = {eng::DelayTime::create(0.5f)};
+    if (eng::Animation* anim = eng::AnimationCache::getInstance().animationByName("cloud_animation"))
+        if (eng::Animate* animate = eng::Animate::create(anim)) steps.push_back(animate);
+    steps.push_back(eng::CallFuncN::create([](eng::Node* n) { n->removeFromParentAndCleanup(true); }));
+    eng::Sequence* seq = eng::Sequence::create(steps);
+    seq->setTag(kCloudActionTag);
+    cloud->runAction(seq);
+    Singleton<GameThemeManager>::getInstance()->resetOpenAnimationToRun();
+}
+
+void PassManageView::onUnlockBtnClicked(ui::Button* button) {
+    GamePassManager* roster = Singleton<GamePassManager>::getInstance();
+    const ThemeOpening* t = ThemeOpening::forUnlockTag(button ? button->getTag() : 0);
+    const int theme = t ? t->theme : 0;
+    const bool allowed = t && ThemeOpening::canOpenEarly(theme);
+    roster->setEarlyOpenTheme(allowed ? theme : 0);
+    if (!allowed) return;
+
+    const std::string message = screens::textWithInts("open_theme_tip", {ThemeOpening::priceOf(theme)});
+    ImageButton* ok = ImageButton::btnWithImage("ui/button.png", Dialog::kButtonPriority);
+    if (!ok) return;
+    if (ui::ShadowLabel* label =
+            screens::shadowLabel(getTextByKey("early_open"), 30, eng::Color3B(64, 98, 14),
+                                 eng::Color3B(150, 252, 111), 2.0f, 225, 1)) {
+        label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        label->setPosition(ok->getContentSize().width / 2, ok->getContentSize().height / 2 + 3);
+        ok->addChild(label, 1);
+    }
+    Dialog* dialog = Dialog::dialogWithMessage(message.c_str(), 0, ok, nullptr, nullptr, 1, 0);
+    if (!dialog) return;
+    eng::RefPtr<PassManageView> keep(this);
+    dialog->showModal([keep] { keep->openNextTheme(); }, nullptr, nullptr, true);
+}
+
+void PassManageView::openNextTheme() {
+    GamePassManager* roster = Singleton<GamePassManager>::getInstance();
+    const ThemeOpening* t = ThemeOpening::forTheme(roster->getEarlyOpenTheme());
+    if (!t) return;
+    GamePlayer* player = Singleton<GamePlayer>::getInstance();
+    const int price = ThemeOpening::priceOf(t->theme);
+    if (player->getStones() < price) {
+        eng::logLine("PassManageView: %d stones are too few to open theme %d (price %d)", player->getStones(),
+                     t->theme, price);
+        return;
+    }
+    player->setStones(player->getStones() - price, true);
+    Singleton<GameThemeManager>::getInstance()->unlockTheme(t->theme);
+    Analytics::getInstance()->buy(t->buyItem, 1, price);
+    Analytics::getInstance()->event(t->eventName);
+    runCloudOpening(t->theme);
+    if (GamePass* first = roster->getPassModel(t->firstPass)) first->openPass();
+}

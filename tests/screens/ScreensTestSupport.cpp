@@ -1,0 +1,204 @@
+#include "ScreensTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+
+#include "app/MainScene.h"
+#include "app/StartLayer.h"
+#include "config/LuaWrapper.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Host.h"
+#include "engine/resource/FileUtils.h"
+#include "engine/store/UserDefault.h"
+#include "model/GamePass.h"
+#include "model/GamePassManager.h"
+#include "model/GamePlayer.h"
+#include "model/GameSkill.h"
+#include "model/GameThemeManager.h"
+#include "model/Singleton.h"
+#include "platform/Analytics.h"
+#include "platform/RemoteParameters.h"
+#include "play/PassView.h"
+#include "screens/ScreenInstall.h"
+#include "ui/ButtonManager.h"
+
+namespace screentest {
+
+namespace {
+
+class ScreensEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        eng::HostOptions opts;
+        opts.headless = true;
+        opts.width = 640;
+        opts.height = 1366;
+        ASSERT_TRUE(m_host.open(opts));
+        eng::FileUtils::getInstance().setSearchPaths({GD_TEST_FIXTURES "/screens", GD_TEST_ASSETS});
+        LuaWrapper::loadLuaFiles();
+        LuaWrapper::initLuaCfg();
+        installScreens();
+        PassView::registerFactory();
+    }
+    void TearDown() override { m_host.close(); }
+
+private:
+    eng::Host m_host;
+};
+
+const auto* const s_env = ::testing::AddGlobalTestEnvironment(new ScreensEnvironment());
+
+template <class T>
+void rebuild() {
+    T* model = Singleton<T>::getInstance();
+    model->~T();
+    new (model) T();
+}
+
+}  // namespace
+
+void rebuildModels() {
+    rebuild<GameThemeManager>();
+    rebuild<GameSkill>();
+    rebuild<GamePassManager>();
+    rebuild<GamePlayer>();
+}
+
+void ScreenTest::SetUp() {
+    EngineTest::SetUp();
+    eng::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    ButtonManager::getInstance()->reset();
+    char dir[] = "/tmp/gd-screens-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    dataDir = dir;
+    eng::FileUtils::getInstance().setWritablePath(dataDir);
+    ASSERT_TRUE(eng::UserDefault::getInstance().open(dataDir + "/store.db"));
+    RemoteParameters::getInstance().clearValues();
+    Analytics::getInstance()->start("0123456789abcdef01234567", "test");
+    rebuildModels();
+    scene = MainScene::create();
+    ASSERT_NE(scene, nullptr);
+    eng::Director::getInstance()->runWithScene(scene);
+    frames(1);
+}
+
+void ScreenTest::TearDown() {
+    scene = nullptr;
+    eng::Director::getInstance()->reset();
+    ButtonManager::getInstance()->reset();
+    Analytics::getInstance()->stop();
+    RemoteParameters::getInstance().clearValues();
+    eng::UserDefault::getInstance().close();
+    eng::setLogSink(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    EngineTest::TearDown();
+}
+
+void ScreenTest::progress(int open, int won, int stars) {
+    GamePassManager* roster = Singleton<GamePassManager>::getInstance();
+    for (int id = 1; id <= open; ++id)
+        if (GamePass* pass = roster->getPassModel(id)) {
+            pass->openPass();
+            if (id <= won) {
+                Report r;
+                r.isWin = 1;
+                r.score = 100;
+                r.stars = stars;
+                pass->onPassWin(r);
+            }
+        }
+}
+
+void ScreenTest::setStones(int n) {
+    Singleton<GamePlayer>::getInstance()->setStones(n, false);
+}
+int ScreenTest::stones() const {
+    return Singleton<GamePlayer>::getInstance()->getStones();
+}
+int ScreenTest::coins() const {
+    return Singleton<GamePlayer>::getInstance()->getCoins();
+}
+
+void ScreenTest::setRemoteParams(const std::string& lines) {
+    std::ofstream(dataDir + "/" + RemoteParameters::kLocalFileName) << lines;
+    RemoteParameters::getInstance().clearValues();
+    ASSERT_TRUE(RemoteParameters::getInstance().loadLocalFile());
+}
+
+void ScreenTest::freshProfile() {
+    eng::UserDefault::getInstance().close();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dataDir + "/store.db" + suffix);
+    ASSERT_TRUE(eng::UserDefault::getInstance().open(dataDir + "/store.db"));
+    rebuildModels();
+}
+
+void ScreenTest::hideTitle() {
+    for (eng::Node* child : std::vector<eng::Node*>(scene->getChildren()))
+        if (auto* title = dynamic_cast<StartLayer*>(child)) {
+            eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
+                static_cast<eng::TargetedTouchDelegate*>(title));
+            title->removeFromParent();
+        }
+}
+
+void ScreenTest::restartGame() {
+    eng::UserDefault::getInstance().close();
+    ASSERT_TRUE(eng::UserDefault::getInstance().open(dataDir + "/store.db"));
+    rebuildModels();
+}
+
+std::vector<std::string> ScreenTest::analyticsLines() const {
+    Analytics::getInstance()->update(0);
+    std::ifstream in(Analytics::getInstance()->getPath());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool ScreenTest::analyticsHas(const std::string& part) const {
+    for (const std::string& line : analyticsLines())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+int ScreenTest::countLog(const std::string& part) const {
+    int n = 0;
+    for (const std::string& line : logLines) n += line.find(part) != std::string::npos;
+    return n;
+}
+
+void ScreenTest::Finger::at(eng::Vec2 p) {
+    touch.previous = touch.location;
+    touch.location = p;
+    touch.locationInView = eng::Director::getInstance()->convertToUI(p);
+}
+
+void ScreenTest::Finger::down(eng::Vec2 p) {
+    at(p);
+    touch.start = p;
+    touch.previous = p;
+    eng::Director::getInstance()->getTouchDispatcher()->touchesBegan({&touch});
+}
+
+void ScreenTest::Finger::move(eng::Vec2 p) {
+    at(p);
+    eng::Director::getInstance()->getTouchDispatcher()->touchesMoved({&touch});
+}
+
+void ScreenTest::Finger::up(eng::Vec2 p) {
+    at(p);
+    eng::Director::getInstance()->getTouchDispatcher()->touchesEnded({&touch});
+}
+
+eng::Vec2 worldCentre(const eng::Node* node) {
+    const eng::Size s = node->getContentSize();
+    return node->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
+}
+
+}  // namespace screentest
