@@ -46,12 +46,14 @@ public:
         PassView::registerFactory();
     }
     void TearDown() override { m_host.close(); }
+    eng::Host& host() { return m_host; }
 
 private:
     eng::Host m_host;
 };
 
-const auto* const s_env = ::testing::AddGlobalTestEnvironment(new ScreensEnvironment());
+ScreensEnvironment* const s_env =
+    static_cast<ScreensEnvironment*>(::testing::AddGlobalTestEnvironment(new ScreensEnvironment()));
 
 template <class T>
 void rebuild() {
@@ -61,6 +63,10 @@ void rebuild() {
 }
 
 }  // namespace
+
+eng::Host& host() {
+    return s_env->host();
+}
 
 void rebuildModels() {
     rebuild<GameThemeManager>();

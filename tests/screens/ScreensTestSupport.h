@@ -12,8 +12,14 @@
 #include "support/EngineFixture.h"
 
 class MainScene;
+namespace eng {
+class Host;
+}
 
 namespace screentest {
+
+// The headless host of the test binary (its frame can be saved as a picture).
+eng::Host& host();
 
 // Every model singleton destroyed and built again in place, as on a restart.
 void rebuildModels();
