@@ -19,6 +19,7 @@
 #include "play/PassView.h"
 #include "play/PassViewHooks.h"
 #include "screens/CounterLayer.h"
+#include "screens/ScreenInstall.h"
 
 GameApplication* GameApplication::sharedApplication() {
     static GameApplication s_app;
@@ -66,6 +67,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     // Levels are built by the level view; the main scene shows them and hosts its panels.
     PassView::registerFactory();
     installShellHooks();
+    // The level map and the panels around a level.
+    installScreens();
 
     PreScene* scene = PreScene::create();
     if (!scene) {

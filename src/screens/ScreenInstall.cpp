@@ -1,8 +1,6 @@
 #include "screens/ScreenInstall.h"
 
-#include "app/MainScene.h"
 #include "app/ScreenFactory.h"
-#include "engine/app/Director.h"
 #include "play/PassViewHooks.h"
 #include "screens/GameOverAndPanel.h"
 #include "screens/GamePausePanel.h"
@@ -27,16 +25,4 @@ void installScreens() {
     };
     hooks.createLosePanel = [](int priority) -> eng::Node* { return GameOverAndPanel::create(priority); };
     hooks.createGuidePanel = [](int priority) -> IGuidePanel* { return NoviceGuidePanel::create(priority); };
-    // The shell may have put these in already; they mean the same.
-    if (!hooks.addUIWidget)
-        hooks.addUIWidget = [](eng::Node* node, int z) {
-            if (MainScene::s_theScene)
-                MainScene::s_theScene->addUIWidget(node, z);
-            else if (eng::Scene* running = eng::Director::getInstance()->getRunningScene())
-                running->addChild(node, z);
-        };
-    if (!hooks.modalPanelCount)
-        hooks.modalPanelCount = [] {
-            return MainScene::s_theScene ? MainScene::s_theScene->m_modalPanelCount : 0;
-        };
 }

@@ -146,11 +146,7 @@ void ScreenTest::freshProfile() {
 
 void ScreenTest::hideTitle() {
     for (eng::Node* child : std::vector<eng::Node*>(scene->getChildren()))
-        if (auto* title = dynamic_cast<StartLayer*>(child)) {
-            eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-                static_cast<eng::TargetedTouchDelegate*>(title));
-            title->removeFromParent();
-        }
+        if (dynamic_cast<StartLayer*>(child)) child->removeFromParent();
 }
 
 void ScreenTest::restartGame() {
