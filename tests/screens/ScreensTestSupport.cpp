@@ -8,6 +8,7 @@
 #include <new>
 #include <sstream>
 
+#include "app/GameApplication.h"
 #include "app/MainScene.h"
 #include "app/StartLayer.h"
 #include "config/LuaWrapper.h"
@@ -42,8 +43,9 @@ public:
         eng::FileUtils::getInstance().setSearchPaths({GD_TEST_FIXTURES "/screens", GD_TEST_ASSETS});
         LuaWrapper::loadLuaFiles();
         LuaWrapper::initLuaCfg();
-        installScreens();
         PassView::registerFactory();
+        GameApplication::installShellHooks();
+        installScreens();
     }
     void TearDown() override { m_host.close(); }
     eng::Host& host() { return m_host; }
