@@ -59,6 +59,8 @@ protected:
     std::vector<std::string> logLines;
     int retryTipsMade = 0;
 
+    std::unique_ptr<DesktopJavaBridge> m_offlineBridge;
+
 private:
     std::unique_ptr<DesktopJavaBridge> m_bridge;
 };
