@@ -38,7 +38,7 @@ PILLS = {
     "skip": (160, 46, YELLOW),
     "button_back_new": (170, 62, ORANGE),
     "button": (230, 78, GREEN),
-    "shop_btn_back": (180, 70, ORANGE),
+    "shop_btn_back": (160, 52, ORANGE),  # below the two numbers of the exchange box
 }
 
 

@@ -63,6 +63,16 @@ def text_back(w, h, fill="#e8f6ff", border="#9fd3f0"):
                rect(12, 9, w - 24, (h - 18) * 0.3, "#ffffff", 12, extra='opacity="0.5"'))
 
 
+def exchange_back():
+    """The exchange box: coins on the left, an arrow, stones on the right; the numbers and the
+    button are drawn by the code (numbers at x 95 and 264, 70 up; the button 30 up)."""
+    w, h = 400, 140
+    b = rect(3, 3, w - 6, h - 6, "#245a9e", 20, "#9ad2ff", 4)
+    b += g(icon("coin"), "translate(36 50) scale(0.4)") + g(icon("gem"), "translate(205 50) scale(0.4)")
+    b += poly([(150, 62), (176, 62), (176, 54), (192, 70), (176, 86), (176, 78), (150, 78)], "#ffd447", OUTLINE, 3)
+    return doc(w, h, b)
+
+
 def halo(w, h):
     """Soft sunburst behind a pop-up panel."""
     rays = ""
@@ -169,8 +179,9 @@ def build(reg):
     reg.image("ui/line_top.png", doc(500, 8, rect(0, 1, 500, 6, "#f0a640", 3)))
     reg.image("ui/h_line.png", doc(360, 6, rect(0, 1, 360, 4, "#e0b070", 2)))
     reg.image("ui/set_help_bg.png", panel(520, 400))
-    reg.image("ui/shop_back.png", panel(520, 720, fill="#fff4dc", border="#ff7ab8", inner="#ffe0ef"))
-    reg.image("ui/exchange_back.png", text_back(400, 140, "#fff7d6", "#f0c060"))
+    # Deep blue, so that the shop's white title and numbers read on it.
+    reg.image("ui/shop_back.png", panel(520, 720, fill="#3c78c8", border="#7fc4ff", inner="#9ad2ff"))
+    reg.image("ui/exchange_back.png", exchange_back())
     reg.image("ui/share_back.png", share_card())
     reg.image("ui/xinshou.png", card(560, 170))
     reg.image("ui/text_back_1.png", text_back(480, 60))
@@ -188,8 +199,9 @@ def build(reg):
     reg.image("ui/ice_1.png", ice(1))
     reg.image("ui/ice_2.png", ice(2))
     reg.image("ui/guide_line.png", guide_line())
-    reg.image("ui/help_skill_hide.png", doc(120, 120, g(icon("star"), "translate(10 10)") +
-                                            circle(60, 60, 54, "none", "#a070e8", 6)))
+    # Sits between the tabs and the introduction text of the help page.
+    reg.image("ui/help_skill_hide.png", doc(56, 56, g(g(icon("star"), "translate(10 10)") +
+                                                      circle(60, 60, 54, "none", "#a070e8", 6), "scale(0.4667)")))
     reg.image("ui/border_none.png", doc(12, 64, rect(2, 0, 8, 64, "#e6d3b3", 4)))
     reg.image("ui/ui_scroll_bar.png", doc(12, 64, rect(1, 0, 10, 64, "#f0a640", 5, "#a8620e", 1.5)))
     for k in range(1, 11):

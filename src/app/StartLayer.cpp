@@ -15,7 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "platform/Analytics.h"
 #include "platform/PlatformUtil.h"
-#include "screens/PlaceholderPanels.h"
+#include "screens/HelpPanel.h"
+#include "screens/SetPanel.h"
 #include "ui/Button.h"
 
 namespace {

@@ -130,3 +130,7 @@ int GameConfig::getCoins() {
 int GameConfig::getStones() {
     return Singleton<GamePlayer>::getInstance()->getStones();
 }
+
+std::vector<std::string> GameConfig::getJifenWalls() {
+    return split(getOnlineParam("jifen_walls"), ",|");
+}

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -37,6 +38,10 @@ public:
     // The leading whole number of the remote text (0 for a text that is not a number).
     int getIntOnlineParam(const char* key, int def);
     int getIntOnlineParam(const char* key);
+
+    // The shop's free-coin sources in order ("LingQu", "SuoQu" or an offer-wall name), from the
+    // remote list "jifen_walls" (separated by commas or bars).
+    std::vector<std::string> getJifenWalls();
 
     // Thin wrappers of the player's balances: n is added with the views notified.
     void addCoins(int n);

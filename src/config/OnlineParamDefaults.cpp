@@ -23,6 +23,7 @@ const Default kDefaults[] = {
     {"reliveStones", "2"},
     {"skipStones", "1"},
     {"signScore", "100"},
+    {"jifen_walls", "LingQu,SuoQu"},
     {"shareScore", "30"},
     {"comment_frequency", "7"},
     {"channel_vision_inreview", ""},

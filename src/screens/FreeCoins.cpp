@@ -8,8 +8,8 @@
 #include "engine/action/Fade.h"
 #include "engine/label/LabelTTF.h"
 #include "platform/PlatformUtil.h"
-#include "screens/PlaceholderPanels.h"
 #include "screens/ScreenKit.h"
+#include "screens/ShopPanel.h"
 #include "ui/Button.h"
 
 namespace freeCoins {

@@ -16,8 +16,8 @@
 #include "platform/Analytics.h"
 #include "play/PassView.h"
 #include "screens/FreeCoins.h"
+#include "screens/OpenWechatTipPanel.h"
 #include "screens/PassManageView.h"
-#include "screens/PlaceholderPanels.h"
 #include "ui/Button.h"
 #include "ui/ShadowLabel.h"
 

@@ -20,7 +20,7 @@
 #include "screens/FreeCoins.h"
 #include "screens/PanelParts.h"
 #include "screens/PassManageView.h"
-#include "screens/PlaceholderPanels.h"
+#include "screens/SharePanel.h"
 #include "screens/SpriteNumber.h"
 #include "screens/TipNode.h"
 #include "screens/UILayer.h"

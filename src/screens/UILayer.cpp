@@ -19,7 +19,7 @@
 #include "platform/MusicEffectUtil.h"
 #include "platform/PlatformUtil.h"
 #include "screens/CounterNode.h"
-#include "screens/PlaceholderPanels.h"
+#include "screens/ShopPanel.h"
 #include "ui/Button.h"
 #include "ui/StrokeLabel.h"
 

@@ -9,10 +9,13 @@
 #include "app/MainScene.h"
 #include "app/StartLayer.h"
 #include "config/ConfigRows.h"
+#include "engine/base/RefPtr.h"
 #include "model/GamePlayer.h"
 #include "model/Singleton.h"
 #include "screens/CounterLayer.h"
-#include "screens/PlaceholderPanels.h"
+#include "screens/OpenWechatTipPanel.h"
+#include "screens/SharePanel.h"
+#include "screens/ShopPanel.h"
 #include "screens/UILayer.h"
 
 using shelltest::ShellTest;
@@ -42,14 +45,15 @@ TEST_P(ScreenshotsTest, EveryShellScreen) {
     shot("title");
 
     title(scene)->onHelpBtnClicked();
-    frames(2);
+    frames(60);  // the card has dropped into place
     shot("title_help");
     eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
+    frames(30);
     title(scene)->onSetBtnClicked();
-    frames(2);
+    frames(60);
     shot("title_settings");
     eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
-    frames(1);
+    frames(30);
     eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();  // the quit toast
     frames(20);
     shot("title_back_toast");
@@ -65,17 +69,22 @@ TEST_P(ScreenshotsTest, EveryShellScreen) {
     shot("topbar_exchange_badge");
 
     scene->getUILayer()->onCoinsIconClicked();
+    frames(60);
+    shot("shop");
+    for (eng::Node* child : scene->getWidgetContainer()->getChildren())
+        if (auto* shop = dynamic_cast<ShopPanel*>(child)) shop->onCloseBtnClicked();
+    frames(30);
+    SharePanel* share = SharePanel::create(-99);
+    scene->addUIWidget(share, 40);
+    frames(30);
+    shot("share");
+    share->close();
+    frames(30);
+    eng::RefPtr<OpenWechatTipPanel> offer(OpenWechatTipPanel::create(-99, true));
+    scene->addUIWidget(offer.get(), 40);
     frames(2);
-    shot("shop_placeholder");
-    eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
-    scene->addUIWidget(SharePanel::create(-99), 40);
-    frames(2);
-    shot("share_placeholder");
-    eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
-    scene->addUIWidget(OpenWechatTipPanel::create(-99, true), 40);
-    frames(2);
-    shot("follow_placeholder");
-    eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
+    shot("follow");
+    offer->removeFromParent();
 
     CounterLayer* countdown = CounterLayer::create(-21);
     scene->addUIWidget(countdown, 50);

@@ -6,7 +6,7 @@
 #include "app/MainScene.h"
 #include "app/StartLayer.h"
 #include "engine/app/Director.h"
-#include "screens/PlaceholderPanels.h"
+#include "screens/SetPanel.h"
 #include "screens/UILayer.h"
 
 using shelltest::ShellTest;
@@ -63,6 +63,7 @@ TEST_F(StartLayerTest, WithTheSettingsOpenBackClosesThemAndLeavesTheTitle) {
     back();
     frames(1);
     EXPECT_EQ(scene->m_modalPanelCount, 0);
+    frames(30);  // the card rises out of the window first
     EXPECT_FALSE(eng::Director::getInstance()->getTouchDispatcher()->hasDelegate(panel));
     EXPECT_TRUE(toasts.empty());
     EXPECT_EQ(titleOf(scene), title);

@@ -21,8 +21,8 @@
 #include "screens/GamePausePanel.h"
 #include "screens/GameWinPanel.h"
 #include "screens/NoviceGuidePanel.h"
-#include "screens/PlaceholderPanels.h"
 #include "screens/RetryTipPanel.h"
+#include "screens/ShopPanel.h"
 #include "screens/TipNode.h"
 #include "ui/Button.h"
 

@@ -1,0 +1,206 @@
+#include "screens/ExchangePageNode.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "config/ConfigRows.h"
+#include "config/LocalizedText.h"
+#include "engine/base/Log.h"
+#include "engine/label/LabelTTF.h"
+#include "model/GamePlayer.h"
+#include "model/Singleton.h"
+#include "platform/Analytics.h"
+#include "screens/PanelKit.h"
+#include "ui/Button.h"
+#include "ui/ShadowLabel.h"
+
+namespace {
+
+GamePlayer* player() {
+    return Singleton<GamePlayer>::getInstance();
+}
+
+// Whole coins per stone; a broken rate exchanges nothing.
+int rate() {
+    return cfg::valueOfStone();
+}
+
+// The format with each "%d" replaced by the next number and "%%" by a percent sign; nothing
+// else is interpreted, so a damaged remote or table text cannot reach a printf.
+std::string formatInts(const std::string& format, std::initializer_list<int> numbers) {
+    std::string out;
+    auto next = numbers.begin();
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 'd' && next != numbers.end()) {
+            out += std::to_string(*next++);
+            ++i;
+        } else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+ExchangePageNode* ExchangePageNode::create(const eng::Size& size, int touchPriority, int slotCount) {
+    auto* page = new ExchangePageNode();
+    if (!page->init(size, touchPriority, slotCount)) {
+        delete page;
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+bool ExchangePageNode::init(const eng::Size& size, int touchPriority, int slotCount) {
+    m_touchPriority = touchPriority;
+    m_slotCount = slotCount < 0 ? 0 : (slotCount > kMaxSlots ? kMaxSlots : slotCount);
+    setContentSize(size);
+    const float w = size.width, h = size.height;
+
+    m_upperArea = eng::Node::create();
+    m_upperArea->setContentSize(eng::Size(w, h / 2));
+    m_upperArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_upperArea->setPosition(w / 2, 0.73f * h);
+    addChild(m_upperArea);
+    eng::Node* back = panelKit::image("ui/exchange_back.png");
+    back->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    back->setPosition(w / 2, h / 4);
+    m_upperArea->addChild(back);
+
+    m_tipLabel = panelKit::plainLabel("", 22, eng::Color3B::white());
+    if (m_tipLabel) m_upperArea->addChild(m_tipLabel, 1);
+    m_coinsLabel = panelKit::plainLabel("0", 19, eng::Color3B::white());
+    if (m_coinsLabel) {
+        m_coinsLabel->setPosition(95, 70);
+        back->addChild(m_coinsLabel, 1);
+    }
+    m_stonesLabel = panelKit::plainLabel("0", 19, eng::Color3B::white());
+    if (m_stonesLabel) {
+        m_stonesLabel->setPosition(264, 70);
+        back->addChild(m_stonesLabel, 1);
+    }
+    m_exchangeButton =
+        panelKit::button("ui/shop_btn_back.png", "ui/shop_btn_back_pressed.png", touchPriority - 1);
+    if (m_exchangeButton) {
+        if (ui::ShadowLabel* caption =
+                panelKit::shadowLabel(getTextByKey("exchange"), 20, eng::Color3B(91, 50, 18),
+                                      eng::Color3B(255, 233, 144), 2.0f, 255, 1))
+            m_exchangeButton->setLabel(caption);
+        m_exchangeButton->setPosition(back->getContentSize().width / 2, 30);
+        m_exchangeButton->setHandler([this](ui::Button*) { onExchangeBtnClicked(); });
+        back->addChild(m_exchangeButton, 1);
+    }
+
+    m_slotArea = eng::Node::create();
+    m_slotArea->setContentSize(eng::Size(w, h / 2));
+    m_slotArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_slotArea->setPosition(w / 2, 0.26f * h);
+    addChild(m_slotArea);
+    initSlot();
+    refresh();
+    return true;
+}
+
+std::vector<eng::Vec2> ExchangePageNode::slotPositions(int count, const eng::Size& area) {
+    std::vector<eng::Vec2> out;
+    const float cx = area.width / 2, cy = area.height / 2;
+    auto row = [&](int k, float y) {
+        const float gap = k == 2 ? 40 : (k == 3 ? 30 : 20);
+        const float span = k * kCellWidth + (k - 1) * gap;
+        for (int i = 0; i < k; ++i)
+            out.emplace_back(cx - span / 2 + kCellWidth / 2 + i * (kCellWidth + gap), y);
+    };
+    if (count <= 0) return out;
+    if (count == 1) {
+        out.emplace_back(cx, cy);
+    } else if (count <= 3) {
+        row(count, cy);
+    } else {
+        row(count / 2, cy + 4 + 44);
+        row(count - count / 2, cy - 4 - 44);
+    }
+    return out;
+}
+
+void ExchangePageNode::initSlot() {
+    m_freeSlots.clear();
+    for (const eng::Vec2& p : slotPositions(m_slotCount, m_slotArea->getContentSize()))
+        m_freeSlots.push_back(p);
+}
+
+void ExchangePageNode::addNode(eng::Node* node) {
+    if (!node || m_freeSlots.empty()) return;
+    node->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    node->setPosition(m_freeSlots.front());
+    m_freeSlots.pop_front();
+    m_slotArea->addChild(node, 1);
+    m_placed.push_back(node);
+}
+
+void ExchangePageNode::refresh() {
+    const int coins = player()->getCoins();
+    const int v = rate();
+    const int stones = v > 0 ? coins / v : 0;
+    const int spent = v > 0 ? coins - coins % v : 0;
+    if (m_tipLabel) {
+        m_tipLabel->setString(formatInts(getTextByKey("exchange_tip"), {coins, stones}));
+        const eng::Size area = m_upperArea->getContentSize();
+        m_tipLabel->setPosition(area.width / 2, area.height - m_tipLabel->getContentSize().height / 2 - 10);
+    }
+    if (m_coinsLabel) m_coinsLabel->setString(std::to_string(spent));
+    if (m_stonesLabel) m_stonesLabel->setString(std::to_string(stones));
+}
+
+void ExchangePageNode::onExchangeBtnClicked() {
+    GamePlayer* p = player();
+    const int v = rate();
+    if (v <= 0) {
+        eng::logLine("exchange: value_of_stone is %d, nothing exchanged", v);
+        return;
+    }
+    const int coins = p->getCoins();
+    if (coins < v) return;
+    const int stones = coins / v;
+    // Stones first: a kill between the two saves keeps the coins rather than losing them.
+    p->setStones(p->getStones() + stones, true);
+    p->setCoins(coins % v, true);
+    refresh();
+    Analytics::getInstance()->bonus(stones, 1);
+    Analytics::getInstance()->event("exchange_stones");
+}
+
+bool ExchangePageNode::pointInView(const eng::Vec2& worldPoint) const {
+    return panelKit::contains(this, worldPoint);
+}
+
+void ExchangePageNode::setVisible(bool v) {
+    eng::Node::setVisible(v);
+    if (m_exchangeButton) m_exchangeButton->setVisible(v);
+    for (eng::Node* n : m_placed) n->setVisible(v);
+}
+
+void ExchangePageNode::onCoinsChange(int) {
+    refresh();
+}
+
+void ExchangePageNode::onEnter() {
+    eng::Node::onEnter();
+    if (!m_observing) {
+        player()->addView(this);
+        m_observing = true;
+    }
+    refresh();
+}
+
+void ExchangePageNode::onExit() {
+    if (m_observing) {
+        player()->removeView(this);
+        m_observing = false;
+    }
+    eng::Node::onExit();
+}

@@ -1,0 +1,41 @@
+// The WeChat follow offer of the map and the loss panel: says that WeChat will open and what
+// following the account pays. Its only way out is OK, which opens WeChat; every touch is
+// claimed while it is open.
+#pragma once
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "screens/PanelKit.h"
+
+class ScreenRollTextNode;
+namespace ui {
+class Button;
+}
+
+class OpenWechatTipPanel : public eng::Layer, public eng::TargetedTouchDelegate {
+public:
+    static const char* const kReliveText;
+    static const char* const kNewsText;
+
+    static OpenWechatTipPanel* create(int touchPriority, bool forRelive);
+    bool init(int touchPriority, bool forRelive);
+
+    void onOkBtnClicked();
+
+    bool isForRelive() const { return m_forRelive; }
+    ScreenRollTextNode* getTextNode() const { return m_text; }
+    ui::Button* getOkButton() const { return m_okButton; }
+    int getTouchPriority() const { return m_touchPriority; }
+
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch*) override { return true; }
+
+private:
+    int m_touchPriority = 0;
+    bool m_forRelive = false;
+    bool m_registered = false;
+    ScreenRollTextNode* m_text = nullptr;  // children
+    ui::Button* m_okButton = nullptr;
+    panelKit::ModalShare m_modal;
+};

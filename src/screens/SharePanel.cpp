@@ -1,0 +1,118 @@
+#include "screens/SharePanel.h"
+
+#include "config/GameConfig.h"
+#include "engine/action/Composite.h"
+#include "engine/action/Ease.h"
+#include "engine/action/Move.h"
+#include "engine/app/Director.h"
+#include "platform/MusicEffectUtil.h"
+#include "platform/PlatformUtil.h"
+#include "ui/Button.h"
+
+namespace {
+const char* const kDefaultShareImage = "ui/share_icon.jpg";
+}
+
+SharePanel* SharePanel::create(int touchPriority) {
+    auto* panel = new SharePanel();
+    if (!panel->init(touchPriority)) {
+        delete panel;
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+bool SharePanel::init(int touchPriority) {
+    m_touchPriority = touchPriority;
+    const eng::Size win = panelKit::winSize();
+    setContentSize(win);
+    addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 120), win.width, win.height));
+
+    m_card = panelKit::image("ui/share_back.png");
+    m_card->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    const eng::Size cs = m_card->getContentSize();
+    m_card->setPosition(win.width + cs.width / 2, win.height / 2 + 25);
+    addChild(m_card, 1);
+
+    struct Entry {
+        const char* normal;
+        const char* pressed;
+        float y;
+        void (SharePanel::*handler)();
+    };
+    const Entry entries[] = {
+        {"ui/weixin.png", "ui/weixin_pressed.png", 0.75f * cs.height + 10, &SharePanel::onWeixinClicked},
+        {"ui/QQZone.png", "ui/QQZone_pressed.png", cs.height / 2, &SharePanel::onQQClicked},
+        {"ui/weibo.png", "ui/weibo_pressed.png", 0.25f * cs.height - 10, &SharePanel::onWeiboClicked},
+    };
+    for (int i = 0; i < 3; ++i) {
+        ui::Button* b = panelKit::button(entries[i].normal, entries[i].pressed, touchPriority - 1);
+        if (!b) continue;
+        b->setPosition(92, entries[i].y);
+        auto handler = entries[i].handler;
+        b->setHandler([this, handler](ui::Button*) { (this->*handler)(); });
+        m_card->addChild(b);
+        m_buttons[i] = b;
+    }
+    return true;
+}
+
+void SharePanel::onEnter() {
+    eng::Layer::onEnter();
+    if (!m_registered) {
+        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
+        m_registered = true;
+    }
+    m_modal.enter();
+    m_card->runAction(eng::EaseExponentialOut::create(
+        eng::MoveBy::create(kSlideTime, eng::Vec2(-m_card->getContentSize().width, 0))));
+}
+
+void SharePanel::onExit() {
+    if (m_registered) {
+        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
+            static_cast<eng::TargetedTouchDelegate*>(this));
+        m_registered = false;
+    }
+    m_modal.leave();
+    eng::Layer::onExit();
+}
+
+bool SharePanel::onTouchBegan(eng::Touch* touch) {
+    if (!panelKit::contains(m_card, touch->getLocation())) {
+        MusicEffectUtil::playEffect("click_effect1", false);
+        close();
+    }
+    return true;
+}
+
+void SharePanel::shareTo(const char* platform, const char* textKey) {
+    GameConfig* config = GameConfig::shareConfig();
+    // Copies: the next remote read may replace what these point at.
+    const std::string text = config->getOnlineParam(textKey);
+    const std::string image = config->getOnlineParam("shareAppImg", kDefaultShareImage);
+    PlatformUtil::share(platform, text.c_str(), image.c_str());
+    close();
+}
+
+void SharePanel::onWeixinClicked() {
+    shareTo("weixin_circle", "shareAppText_weixinCircle");
+}
+
+void SharePanel::onQQClicked() {
+    shareTo("qzone", "shareAppText_qqzone");
+}
+
+void SharePanel::onWeiboClicked() {
+    shareTo("sina", "shareAppText_weibo");
+}
+
+void SharePanel::close() {
+    if (m_closing) return;
+    m_closing = true;
+    m_card->stopAllActions();
+    m_card->runAction(eng::Sequence::create(eng::EaseExponentialIn::create(eng::MoveBy::create(
+                                                kSlideTime, eng::Vec2(m_card->getContentSize().width, 0))),
+                                            eng::CallFunc::create([this] { removeFromParent(); })));
+}

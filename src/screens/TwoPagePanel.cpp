@@ -1,0 +1,124 @@
+#include "screens/TwoPagePanel.h"
+
+#include "config/LocalizedText.h"
+#include "engine/app/Director.h"
+#include "engine/label/LabelTTF.h"
+#include "engine/render/Sprite.h"
+#include "screens/PanelKit.h"
+#include "ui/Button.h"
+
+namespace {
+const eng::Color3B kBrown(138, 74, 5);
+const char* const kTabOn = "ui/wood_on.png";
+const char* const kTabOff = "ui/wood_off.png";
+}  // namespace
+
+bool TwoPagePanel::initFrame(int touchPriority, const char* titleKey, const char* firstTabKey,
+                             const char* secondTabKey, eng::Node* firstPage, eng::Node* secondPage) {
+    if (!firstPage || !secondPage) return false;
+    m_touchPriority = touchPriority;
+    const eng::Size win = panelKit::winSize();
+    setContentSize(win);
+
+    eng::Node* mask = panelKit::image("ui/gray_back.png");
+    mask->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    mask->setPosition(win.width / 2, win.height / 2);
+    const eng::Size ms = mask->getContentSize();
+    if (ms.width > 0 && ms.height > 0) mask->setScale(win.width / ms.width, win.height / ms.height);
+    addChild(mask);
+    setMask(mask);
+
+    eng::Node* content = panelKit::image("ui/set_help_bg.png");
+    content->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    const eng::Size cs = content->getContentSize();
+    setOriginPoint(eng::Vec2(win.width / 2, win.height + cs.height / 2));
+    content->setPosition(win.width / 2, 0.7f * win.height);
+    addChild(content, 1);
+    setContent(content);
+    setAppearStyle(kStyleDropDown);
+
+    m_closeButton = panelKit::button("ui/dialog_close.png", "ui/dialog_close_pressed.png", touchPriority - 1);
+    if (m_closeButton) {
+        m_closeButton->setPosition(476, 350);
+        m_closeButton->m_clickSound = 2;
+        m_closeButton->setHandler([this](ui::Button*) { onClosed(); });
+        content->addChild(m_closeButton, 2);
+    }
+    if (eng::LabelTTF* title = panelKit::plainLabel(getTextByKey(titleKey), 32, kBrown)) {
+        title->setPosition(254, 360);
+        content->addChild(title, 1);
+    }
+
+    eng::Node* area = eng::Node::create();
+    area->setContentSize(pageSize());
+    area->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    area->setPosition(cs.width / 2, 148);
+    content->addChild(area, 1);
+    m_pages[0] = firstPage;
+    m_pages[1] = secondPage;
+    area->addChild(firstPage);
+    area->addChild(secondPage);
+
+    const float pageTop = area->getPositionY() + kPageHeight / 2;
+    m_tabs[0] = makeTab(firstTabKey, cs.width / 2 - 64, pageTop, 0);
+    m_tabs[1] = makeTab(secondTabKey, cs.width / 2 + 64, pageTop, 1);
+    for (ui::Button* tab : m_tabs)
+        if (tab) content->addChild(tab, 2);
+    selectPage(0);
+    return true;
+}
+
+ui::Button* TwoPagePanel::makeTab(const char* key, float x, float pageTop, int index) {
+    ui::Button* tab = panelKit::button(kTabOff, "", m_touchPriority - 1);
+    if (!tab) return nullptr;
+    tab->setPosition(x, pageTop + tab->getContentSize().height / 2);
+    tab->m_clickSound = 2;
+    if (eng::LabelTTF* label = panelKit::plainLabel(getTextByKey(key), 20, kBrown)) {
+        tab->setLabel(label);
+        label->setPositionY(label->getPositionY() - 3);
+    }
+    tab->setHandler([this, index](ui::Button*) {
+        if (index == 0)
+            onFirstTab();
+        else
+            onSecondTab();
+    });
+    return tab;
+}
+
+void TwoPagePanel::selectPage(int index) {
+    m_selected = index == 1 ? 1 : 0;
+    for (int i = 0; i < 2; ++i) {
+        m_pages[i]->setVisible(i == m_selected);
+        if (m_tabs[i])
+            m_tabs[i]->updateWithNewSprite(panelKit::image(i == m_selected ? kTabOn : kTabOff), nullptr,
+                                           nullptr);
+    }
+}
+
+void TwoPagePanel::onEnter() {
+    IActionNode::onEnter();
+    if (!m_registered) {
+        eng::Director* d = eng::Director::getInstance();
+        d->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
+        d->getKeypadDispatcher()->addDelegate(this);
+        m_registered = true;
+    }
+    if (!isClosed()) m_modal.enter();
+}
+
+void TwoPagePanel::onClosed() {
+    IActionNode::onClosed();
+    m_modal.leave();
+}
+
+void TwoPagePanel::onExit() {
+    if (m_registered) {
+        eng::Director* d = eng::Director::getInstance();
+        d->getTouchDispatcher()->removeDelegate(static_cast<eng::TargetedTouchDelegate*>(this));
+        d->getKeypadDispatcher()->removeDelegate(this);
+        m_registered = false;
+    }
+    m_modal.leave();
+    IActionNode::onExit();
+}
