@@ -80,9 +80,7 @@ int main(int argc, char** argv) {
     bridgeSettings.dataDir = fu.getWritablePath();
     DesktopJavaBridge bridge(bridgeSettings);
     // A toast is a short notice on the game's own notice layer.
-    bridge.onToast = [](const std::string& text) {
-        if (MainScene::s_theScene) MainScene::s_theScene->addNotifyMessage(text, eng::Color3B(255, 255, 255));
-    };
+    bridge.onToast = [](const std::string& text) { MainScene::showToast(text); };
     setJavaBridge(&bridge);
 
     eng::HostOptions ho;

@@ -47,6 +47,11 @@ eng::Node* asNode(IPassView* view) {
     return dynamic_cast<eng::Node*>(view);
 }
 
+std::vector<std::string>& earlyToasts() {
+    static std::vector<std::string> s_toasts;
+    return s_toasts;
+}
+
 }  // namespace
 
 MainScene* MainScene::create() {
@@ -92,7 +97,16 @@ bool MainScene::init() {
 
     changeScene(kSceneMap, screenFactory::createMap(true));
     if (StartLayer* title = StartLayer::create()) addChild(title, kWidgetZ);
+    for (const std::string& text : earlyToasts()) addNotifyMessage(text, eng::Color3B(255, 255, 255));
+    earlyToasts().clear();
     return true;
+}
+
+void MainScene::showToast(const std::string& text) {
+    if (s_theScene)
+        s_theScene->addNotifyMessage(text, eng::Color3B(255, 255, 255));
+    else
+        earlyToasts().push_back(text);
 }
 
 void MainScene::removeCurrentView() {

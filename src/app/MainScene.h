@@ -43,6 +43,8 @@ public:
     eng::Node* getWidgetContainer() const { return m_widgets; }
     void addNotifyMessage(const std::string& text, const eng::Color3B& color);
     void addAnnouncement(eng::Node* node);
+    // A host toast as a white notice; toasts before the scene exists wait for it.
+    static void showToast(const std::string& text);
 
     void onPlayerInfoChange(const char* key, int delta);
     void playBackgroundMusic(int id);

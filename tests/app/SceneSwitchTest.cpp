@@ -6,6 +6,7 @@
 #include "model/GamePassManager.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
+#include "screens/NotifyLayer.h"
 
 using shelltest::ShellTest;
 
@@ -133,6 +134,18 @@ TEST_F(SceneSwitchTest, ReInitReplacesTheViewWithoutTheRules) {
     EXPECT_NE(old, fresh);
     EXPECT_EQ(sound.music.size(), musicBefore);
     EXPECT_EQ(scene->m_currentSceneId, MainScene::kScenePlay);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneSwitchTest, ToastsBeforeTheMainSceneWaitForItsNoticeLayer) {
+    MainScene::showToast("no network");
+    MainScene* scene = startMainScene();
+    ASSERT_EQ(scene->getNotifyLayer()->getMessageCount(), 1u);
+    MainScene::showToast("again");
+    EXPECT_EQ(scene->getNotifyLayer()->getMessageCount(), 2u);
 }
 
 }  // namespace
