@@ -1,0 +1,86 @@
+// The desktop binary played from the title by a script, then started again on the same data
+// dir: what the player did is in the analytics record, and the profile survives the restart.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BinaryRun {
+    int rc = -1;
+    std::string out;
+};
+
+BinaryRun glimmer(const std::string& dataDir, const std::string& args) {
+    std::string cmd = std::string(GD_BINARY_DIR) +
+                      "/glimmer-dash --headless --offline --lang en --data-dir " + dataDir + " " + args +
+                      " 2>/dev/null";
+    BinaryRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) r.out += buf;
+    int status = pclose(p);
+    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The "kind" and "level" of every analytics line, in order ("level_start pass_1" ...).
+std::vector<std::string> levelRecords(const std::string& dataDir) {
+    std::ifstream in(dataDir + "/analytics.jsonl");
+    std::vector<std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        auto field = [&line](const std::string& name) {
+            size_t at = line.find("\"" + name + "\":\"");
+            if (at == std::string::npos) return std::string();
+            at += name.size() + 4;
+            return line.substr(at, line.find('"', at) - at);
+        };
+        std::string kind = field("kind");
+        if (kind.rfind("level_", 0) == 0) out.push_back(kind + " " + field("level"));
+    }
+    return out;
+}
+
+class FullRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char dir[] = "/tmp/gd-full-run-XXXXXX";
+        ASSERT_NE(::mkdtemp(dir), nullptr);
+        m_dir = dir;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    std::string m_dir;
+};
+
+TEST_F(FullRunTest, FromTheTitleIntoLevelOneAndBackAndTheProfileSurvivesARestart) {
+    BinaryRun first = glimmer(m_dir, "--replay " GD_TEST_FIXTURES "/screens/full_run.txt");
+    ASSERT_EQ(first.rc, 0) << first.out;
+    // Leaving a level from the pause panel gives the attempt up.
+    EXPECT_EQ(levelRecords(m_dir), (std::vector<std::string>{"level_start pass_1", "level_fail pass_1"}));
+
+    BinaryRun before = glimmer(m_dir, "--print-profile");
+    ASSERT_EQ(before.rc, 0);
+    EXPECT_NE(before.out.find("stones 15"), std::string::npos) << before.out;
+    EXPECT_NE(before.out.find("level 1 open"), std::string::npos) << before.out;
+
+    // Started again: the loading picture, then the title over the map; nothing is lost.
+    std::string shot = m_dir + "/restart.png";
+    BinaryRun again = glimmer(m_dir, "--frames 120 --screenshot " + shot);
+    ASSERT_EQ(again.rc, 0);
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    BinaryRun after = glimmer(m_dir, "--print-profile");
+    EXPECT_EQ(after.out, before.out);
+}
+
+}  // namespace
