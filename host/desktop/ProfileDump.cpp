@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/LuaWrapper.h"
+#include "engine/base/AutoreleasePool.h"
 #include "model/GamePassManager.h"
 #include "model/GamePlayer.h"
 #include "model/Singleton.h"
@@ -23,5 +24,7 @@ std::string describeProfile() {
                       pass->isPassed() ? "won" : "open", pass->getBestStar(), pass->getBestScore());
         out += line;
     }
+    // No frame runs here, so the levels' pool references are let go by hand.
+    eng::AutoreleasePool::shared().drain();
     return out;
 }
