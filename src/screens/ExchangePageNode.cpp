@@ -1,6 +1,5 @@
 #include "screens/ExchangePageNode.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "config/ConfigRows.h"
@@ -10,7 +9,7 @@
 #include "model/GamePlayer.h"
 #include "model/Singleton.h"
 #include "platform/Analytics.h"
-#include "screens/PanelKit.h"
+#include "screens/ScreenKit.h"
 #include "ui/Button.h"
 #include "ui/ShadowLabel.h"
 
@@ -23,25 +22,6 @@ GamePlayer* player() {
 // Whole coins per stone; a broken rate exchanges nothing.
 int rate() {
     return cfg::valueOfStone();
-}
-
-// The format with each "%d" replaced by the next number and "%%" by a percent sign; nothing
-// else is interpreted, so a damaged remote or table text cannot reach a printf.
-std::string formatInts(const std::string& format, std::initializer_list<int> numbers) {
-    std::string out;
-    auto next = numbers.begin();
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 'd' && next != numbers.end()) {
-            out += std::to_string(*next++);
-            ++i;
-        } else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%') {
-            out += '%';
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -67,29 +47,29 @@ bool ExchangePageNode::init(const eng::Size& size, int touchPriority, int slotCo
     m_upperArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     m_upperArea->setPosition(w / 2, 0.73f * h);
     addChild(m_upperArea);
-    eng::Node* back = panelKit::image("ui/exchange_back.png");
+    eng::Node* back = screens::image("ui/exchange_back.png");
     back->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     back->setPosition(w / 2, h / 4);
     m_upperArea->addChild(back);
 
-    m_tipLabel = panelKit::plainLabel("", 22, eng::Color3B::white());
+    m_tipLabel = screens::plainLabel("", 22, eng::Color3B::white());
     if (m_tipLabel) m_upperArea->addChild(m_tipLabel, 1);
-    m_coinsLabel = panelKit::plainLabel("0", 19, eng::Color3B::white());
+    m_coinsLabel = screens::plainLabel("0", 19, eng::Color3B::white());
     if (m_coinsLabel) {
         m_coinsLabel->setPosition(95, 70);
         back->addChild(m_coinsLabel, 1);
     }
-    m_stonesLabel = panelKit::plainLabel("0", 19, eng::Color3B::white());
+    m_stonesLabel = screens::plainLabel("0", 19, eng::Color3B::white());
     if (m_stonesLabel) {
         m_stonesLabel->setPosition(264, 70);
         back->addChild(m_stonesLabel, 1);
     }
     m_exchangeButton =
-        panelKit::button("ui/shop_btn_back.png", "ui/shop_btn_back_pressed.png", touchPriority - 1);
+        screens::button("ui/shop_btn_back.png", "ui/shop_btn_back_pressed.png", touchPriority - 1);
     if (m_exchangeButton) {
         if (ui::ShadowLabel* caption =
-                panelKit::shadowLabel(getTextByKey("exchange"), 20, eng::Color3B(91, 50, 18),
-                                      eng::Color3B(255, 233, 144), 2.0f, 255, 1))
+                screens::shadowLabel(getTextByKey("exchange"), 20, eng::Color3B(91, 50, 18),
+                                     eng::Color3B(255, 233, 144), 2.0f, 255, 1))
             m_exchangeButton->setLabel(caption);
         m_exchangeButton->setPosition(back->getContentSize().width / 2, 30);
         m_exchangeButton->setHandler([this](ui::Button*) { onExchangeBtnClicked(); });
@@ -148,7 +128,7 @@ void ExchangePageNode::refresh() {
     const int stones = v > 0 ? coins / v : 0;
     const int spent = v > 0 ? coins - coins % v : 0;
     if (m_tipLabel) {
-        m_tipLabel->setString(formatInts(getTextByKey("exchange_tip"), {coins, stones}));
+        m_tipLabel->setString(screens::textWithInts("exchange_tip", {coins, stones}));
         const eng::Size area = m_upperArea->getContentSize();
         m_tipLabel->setPosition(area.width / 2, area.height - m_tipLabel->getContentSize().height / 2 - 10);
     }
@@ -175,7 +155,7 @@ void ExchangePageNode::onExchangeBtnClicked() {
 }
 
 bool ExchangePageNode::pointInView(const eng::Vec2& worldPoint) const {
-    return panelKit::contains(this, worldPoint);
+    return screens::touchInside(this, worldPoint);
 }
 
 void ExchangePageNode::setVisible(bool v) {

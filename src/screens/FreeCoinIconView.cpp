@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "config/LocalizedText.h"
-#include "screens/PanelKit.h"
+#include "screens/ScreenKit.h"
 #include "ui/ShadowLabel.h"
 
 FreeCoinIconView* FreeCoinIconView::create(const char* name, int index, int state) {
@@ -38,15 +38,15 @@ bool FreeCoinIconView::init(const char* name, int index, int state) {
     m_name = name ? name : "";
     m_index = index;
     m_state = state;
-    eng::Node* picture = panelKit::image(imageOf(m_name, index, state));
+    eng::Node* picture = screens::image(imageOf(m_name, index, state));
     const eng::Size size = picture->getContentSize();
     setContentSize(size);
     picture->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     picture->setPosition(size.width / 2, size.height / 2);
     addChild(picture);
     if (ui::ShadowLabel* caption =
-            panelKit::shadowLabel(getTextByKey(captionKeyOf(m_name)), 14, eng::Color3B::white(),
-                                  eng::Color3B::black(), 1.0f, 200, 1)) {
+            screens::shadowLabel(getTextByKey(captionKeyOf(m_name)), 14, eng::Color3B::white(),
+                                 eng::Color3B::black(), 1.0f, 200, 1)) {
         caption->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         caption->setPosition(size.width / 2, 25);
         picture->addChild(caption, 1);

@@ -2,7 +2,7 @@
 
 #include "config/LocalizedText.h"
 #include "engine/label/LabelTTF.h"
-#include "screens/PanelKit.h"
+#include "screens/ScreenKit.h"
 
 namespace {
 
@@ -33,14 +33,13 @@ bool RulePageNode::initWithSize(const eng::Size& size) {
 }
 
 void RulePageNode::addSection(const char* headingKey, const char* bodyKey, const eng::Vec2& at) {
-    eng::LabelTTF* heading = panelKit::plainLabel(getTextByKey(headingKey), 20, kOrange);
+    eng::LabelTTF* heading = screens::plainLabel(getTextByKey(headingKey), 20, kOrange);
     if (!heading) return;
     heading->setAnchorPoint(eng::Vec2(0, 0));
     heading->setPosition(at);
     addChild(heading);
     const eng::Size hs = heading->getContentSize();
-    eng::LabelTTF* body =
-        panelKit::plainLabel(getTextByKey(bodyKey), 20, kOrange, eng::Size(255, 100), eng::TextAlign::Left);
+    eng::LabelTTF* body = screens::plainLabel(getTextByKey(bodyKey), 20, kOrange, eng::Size(255, 100), true);
     if (!body) return;
     body->setAnchorPoint(eng::Vec2(0, 1));
     body->setPosition(at.x + hs.width, at.y + hs.height);
@@ -53,12 +52,12 @@ SkillIntroPageNode* SkillIntroPageNode::create(const eng::Size& size) {
 
 bool SkillIntroPageNode::initWithSize(const eng::Size& size) {
     setContentSize(size);
-    eng::Node* icon = panelKit::image("ui/help_skill_hide.png");
+    eng::Node* icon = screens::image("ui/help_skill_hide.png");
     icon->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     icon->setPosition(194, 188);
     addChild(icon);
-    if (eng::LabelTTF* text = panelKit::plainLabel(getTextByKey("skill_hide_intro"), 30, kOrange,
-                                                   eng::Size(300, 150), eng::TextAlign::Left)) {
+    if (eng::LabelTTF* text =
+            screens::plainLabel(getTextByKey("skill_hide_intro"), 30, kOrange, eng::Size(300, 150), true)) {
         text->setAnchorPoint(eng::Vec2(0.5f, 1));
         text->setPosition(size.width / 2, 160);
         addChild(text);

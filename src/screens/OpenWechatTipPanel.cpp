@@ -27,7 +27,7 @@ OpenWechatTipPanel* OpenWechatTipPanel::create(int touchPriority, bool forRelive
 bool OpenWechatTipPanel::init(int touchPriority, bool forRelive) {
     m_touchPriority = touchPriority;
     m_forRelive = forRelive;
-    const eng::Size win = panelKit::winSize();
+    const eng::Size win = screens::winSize();
     setContentSize(win);
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 200), win.width, win.height));
 
@@ -38,7 +38,7 @@ bool OpenWechatTipPanel::init(int touchPriority, bool forRelive) {
     m_text->showAllText();
     addChild(m_text, 1);
 
-    eng::LabelTTF* ok = panelKit::plainLabel("好的", 40, eng::Color3B::white());
+    eng::LabelTTF* ok = screens::plainLabel("好的", 40, eng::Color3B::white());
     m_okButton = ok ? ui::Button::create(ok, nullptr, nullptr) : nullptr;
     if (!m_okButton) return false;
     m_okButton->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

@@ -5,7 +5,7 @@
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
-#include "screens/PanelKit.h"
+#include "screens/ScreenKit.h"
 
 class ScreenRollTextNode;
 namespace ui {
@@ -37,5 +37,5 @@ private:
     bool m_registered = false;
     ScreenRollTextNode* m_text = nullptr;  // children
     ui::Button* m_okButton = nullptr;
-    panelKit::ModalShare m_modal;
+    screens::ModalMark m_modal;
 };

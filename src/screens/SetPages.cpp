@@ -5,7 +5,7 @@
 #include "engine/label/LabelTTF.h"
 #include "platform/MusicEffectUtil.h"
 #include "platform/PlatformUtil.h"
-#include "screens/PanelKit.h"
+#include "screens/ScreenKit.h"
 #include "ui/Button.h"
 #include "ui/ShadowLabel.h"
 
@@ -15,7 +15,7 @@ const eng::Color3B kBrown(138, 74, 5);
 const eng::Color3B kOrange(237, 112, 0);
 
 eng::Node* centredImage(const char* path) {
-    eng::Node* n = panelKit::image(path);
+    eng::Node* n = screens::image(path);
     n->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     return n;
 }
@@ -49,11 +49,11 @@ bool OptionPageNode::init(const eng::Size& size, int touchPriority) {
     line->setPosition(194, 74);
     addChild(line);
 
-    m_feedbackButton = panelKit::button("ui/button.png", "ui/button_pressed.png", touchPriority);
+    m_feedbackButton = screens::button("ui/button.png", "ui/button_pressed.png", touchPriority);
     if (m_feedbackButton) {
         if (ui::ShadowLabel* caption =
-                panelKit::shadowLabel(getTextByKey("feedback"), 30, eng::Color3B(64, 98, 14),
-                                      eng::Color3B(150, 252, 111), 2.0f, 225, 1)) {
+                screens::shadowLabel(getTextByKey("feedback"), 30, eng::Color3B(64, 98, 14),
+                                     eng::Color3B(150, 252, 111), 2.0f, 225, 1)) {
             m_feedbackButton->setLabel(caption);
             caption->setPositionY(caption->getPositionY() + 3);
         }
@@ -65,11 +65,11 @@ bool OptionPageNode::init(const eng::Size& size, int touchPriority) {
 }
 
 ui::Button* OptionPageNode::addSwitch(const char* labelKey, const eng::Vec2& labelAt, bool on) {
-    if (eng::LabelTTF* label = panelKit::plainLabel(getTextByKey(labelKey), 20, kBrown)) {
+    if (eng::LabelTTF* label = screens::plainLabel(getTextByKey(labelKey), 20, kBrown)) {
         label->setPosition(labelAt);
         addChild(label);
     }
-    ui::Button* button = panelKit::button(switchImage(on), "", m_touchPriority);
+    ui::Button* button = screens::button(switchImage(on), "", m_touchPriority);
     if (!button) return nullptr;
     button->setPosition(labelAt.x + 83, labelAt.y);
     addChild(button);
@@ -119,7 +119,7 @@ bool AboutPageNode::init(const eng::Size& size) {
     const char* const keys[] = {"developer", "publisher", "email"};
     const float ys[] = {100, 70, 40};
     for (int i = 0; i < 3; ++i) {
-        eng::LabelTTF* label = panelKit::plainLabel(getTextByKey(keys[i]), 20, kOrange);
+        eng::LabelTTF* label = screens::plainLabel(getTextByKey(keys[i]), 20, kOrange);
         if (!label) continue;
         label->setAnchorPoint(eng::Vec2(0.5f, 0));
         label->setPosition(size.width / 2, ys[i]);

@@ -25,11 +25,11 @@ SharePanel* SharePanel::create(int touchPriority) {
 
 bool SharePanel::init(int touchPriority) {
     m_touchPriority = touchPriority;
-    const eng::Size win = panelKit::winSize();
+    const eng::Size win = screens::winSize();
     setContentSize(win);
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 120), win.width, win.height));
 
-    m_card = panelKit::image("ui/share_back.png");
+    m_card = screens::image("ui/share_back.png");
     m_card->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     const eng::Size cs = m_card->getContentSize();
     m_card->setPosition(win.width + cs.width / 2, win.height / 2 + 25);
@@ -47,7 +47,7 @@ bool SharePanel::init(int touchPriority) {
         {"ui/weibo.png", "ui/weibo_pressed.png", 0.25f * cs.height - 10, &SharePanel::onWeiboClicked},
     };
     for (int i = 0; i < 3; ++i) {
-        ui::Button* b = panelKit::button(entries[i].normal, entries[i].pressed, touchPriority - 1);
+        ui::Button* b = screens::button(entries[i].normal, entries[i].pressed, touchPriority - 1);
         if (!b) continue;
         b->setPosition(92, entries[i].y);
         auto handler = entries[i].handler;
@@ -80,7 +80,7 @@ void SharePanel::onExit() {
 }
 
 bool SharePanel::onTouchBegan(eng::Touch* touch) {
-    if (!panelKit::contains(m_card, touch->getLocation())) {
+    if (!screens::touchInside(m_card, touch->getLocation())) {
         MusicEffectUtil::playEffect("click_effect1", false);
         close();
     }

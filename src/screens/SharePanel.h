@@ -5,7 +5,7 @@
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
-#include "screens/PanelKit.h"
+#include "screens/ScreenKit.h"
 
 namespace ui {
 class Button;
@@ -41,5 +41,5 @@ private:
     ui::Button* m_buttons[3] = {nullptr, nullptr, nullptr};
     bool m_closing = false;
     bool m_registered = false;
-    panelKit::ModalShare m_modal;
+    screens::ModalMark m_modal;
 };

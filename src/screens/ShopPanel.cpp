@@ -48,10 +48,10 @@ ShopPanel* ShopPanel::create(int touchPriority, int page) {
 bool ShopPanel::init(int touchPriority, int page) {
     m_touchPriority = touchPriority;
     m_page = page;
-    const eng::Size win = panelKit::winSize();
+    const eng::Size win = screens::winSize();
     setContentSize(win);
 
-    eng::Node* mask = panelKit::image("ui/gray_back.png");
+    eng::Node* mask = screens::image("ui/gray_back.png");
     mask->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     mask->setPosition(win.width / 2, win.height / 2);
     const eng::Size ms = mask->getContentSize();
@@ -59,7 +59,7 @@ bool ShopPanel::init(int touchPriority, int page) {
     addChild(mask);
     setMask(mask);
 
-    eng::Node* back = panelKit::image("ui/shop_back.png");
+    eng::Node* back = screens::image("ui/shop_back.png");
     const eng::Size cs = back->getContentSize();
     const float w = cs.width, h = cs.height;
     eng::Node* content = eng::Node::create();
@@ -75,25 +75,25 @@ bool ShopPanel::init(int touchPriority, int page) {
     setOriginPoint(eng::Vec2(win.width / 2, win.height / 2));
 
     const int buttons = touchPriority - 1;
-    if (ui::ShadowLabel* title = panelKit::shadowLabel(getTextByKey("shop_title"), 28, eng::Color3B::white(),
-                                                       eng::Color3B::black(), 2.0f, 200, 1)) {
+    if (ui::ShadowLabel* title = screens::shadowLabel(getTextByKey("shop_title"), 28, eng::Color3B::white(),
+                                                      eng::Color3B::black(), 2.0f, 200, 1)) {
         title->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         title->setPosition(w / 2 - 6, 648);
         content->addChild(title, 1);
     }
-    m_closeButton = panelKit::button("ui/dialog_close.png", "ui/dialog_close_pressed.png", buttons);
+    m_closeButton = screens::button("ui/dialog_close.png", "ui/dialog_close_pressed.png", buttons);
     if (m_closeButton) {
         m_closeButton->setPosition(w - 70, h - 70);
         m_closeButton->m_rePressInterval = 2.0f;
         m_closeButton->setHandler([this](ui::Button*) { onCloseBtnClicked(); });
         content->addChild(m_closeButton, 2);
     }
-    m_tab = panelKit::button("ui/shop_btn_off.png", "", buttons);
+    m_tab = screens::button("ui/shop_btn_off.png", "", buttons);
     if (m_tab) {
         const eng::Size ts = m_tab->getContentSize();
         m_tab->setPosition(w / 2 - ts.width / 2 + 20, ts.height / 2 + 540);
         m_tab->m_clickSound = 2;
-        m_tabLabel = panelKit::shadowLabel(getTextByKey("free_exchange"), 24, kBlue, kLight, 2.0f, 255, 1);
+        m_tabLabel = screens::shadowLabel(getTextByKey("free_exchange"), 24, kBlue, kLight, 2.0f, 255, 1);
         if (m_tabLabel) {
             m_tab->setLabel(m_tabLabel);
             m_tabLabel->setPositionY(m_tabLabel->getPositionY() - 2);
@@ -136,7 +136,7 @@ void ShopPanel::addSources(eng::Node* content) {
 void ShopPanel::selectCoinPanel() {
     if (m_exchangePage) m_exchangePage->setVisible(true);
     if (!m_tab) return;
-    m_tab->updateWithNewSprite(panelKit::image("ui/shop_btn_on.png"), nullptr, nullptr);
+    m_tab->updateWithNewSprite(screens::image("ui/shop_btn_on.png"), nullptr, nullptr);
     if (m_tabLabel) m_tabLabel->setColor(kLight, kBlue);
     if (m_tab->getParent()) m_tab->getParent()->reorderChild(m_tab, 3);
     m_tab->setEnable(false);
@@ -171,7 +171,7 @@ void ShopPanel::onExchangePageClicked(ui::Button* button) {
 
 void ShopPanel::showAlreadySigned(eng::Node* icon) {
     eng::Node* parent = icon->getParent();
-    eng::LabelTTF* note = panelKit::plainLabel(getTextByKey("download_finished"), 30, eng::Color3B::white());
+    eng::LabelTTF* note = screens::plainLabel(getTextByKey("download_finished"), 30, eng::Color3B::white());
     if (!parent || !note) return;
     note->setPosition(icon->getPositionX(), icon->getPositionY() + icon->getContentSize().height / 2 + 20);
     note->setOpacity(0);

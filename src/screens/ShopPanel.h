@@ -5,7 +5,7 @@
 
 #include "action/IActionNode.h"
 #include "engine/input/TouchDispatcher.h"
-#include "screens/PanelKit.h"
+#include "screens/ScreenKit.h"
 
 class ExchangePageNode;
 namespace ui {
@@ -47,5 +47,5 @@ private:
     ExchangePageNode* m_exchangePage = nullptr;
     bool m_registered = false;
     bool m_pausedPlay = false;
-    panelKit::ModalShare m_modal;
+    screens::ModalMark m_modal;
 };

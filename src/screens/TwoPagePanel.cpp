@@ -4,7 +4,7 @@
 #include "engine/app/Director.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/render/Sprite.h"
-#include "screens/PanelKit.h"
+#include "screens/ScreenKit.h"
 #include "ui/Button.h"
 
 namespace {
@@ -17,10 +17,10 @@ bool TwoPagePanel::initFrame(int touchPriority, const char* titleKey, const char
                              const char* secondTabKey, eng::Node* firstPage, eng::Node* secondPage) {
     if (!firstPage || !secondPage) return false;
     m_touchPriority = touchPriority;
-    const eng::Size win = panelKit::winSize();
+    const eng::Size win = screens::winSize();
     setContentSize(win);
 
-    eng::Node* mask = panelKit::image("ui/gray_back.png");
+    eng::Node* mask = screens::image("ui/gray_back.png");
     mask->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     mask->setPosition(win.width / 2, win.height / 2);
     const eng::Size ms = mask->getContentSize();
@@ -28,7 +28,7 @@ bool TwoPagePanel::initFrame(int touchPriority, const char* titleKey, const char
     addChild(mask);
     setMask(mask);
 
-    eng::Node* content = panelKit::image("ui/set_help_bg.png");
+    eng::Node* content = screens::image("ui/set_help_bg.png");
     content->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     const eng::Size cs = content->getContentSize();
     setOriginPoint(eng::Vec2(win.width / 2, win.height + cs.height / 2));
@@ -37,14 +37,14 @@ bool TwoPagePanel::initFrame(int touchPriority, const char* titleKey, const char
     setContent(content);
     setAppearStyle(kStyleDropDown);
 
-    m_closeButton = panelKit::button("ui/dialog_close.png", "ui/dialog_close_pressed.png", touchPriority - 1);
+    m_closeButton = screens::button("ui/dialog_close.png", "ui/dialog_close_pressed.png", touchPriority - 1);
     if (m_closeButton) {
         m_closeButton->setPosition(476, 350);
         m_closeButton->m_clickSound = 2;
         m_closeButton->setHandler([this](ui::Button*) { onClosed(); });
         content->addChild(m_closeButton, 2);
     }
-    if (eng::LabelTTF* title = panelKit::plainLabel(getTextByKey(titleKey), 32, kBrown)) {
+    if (eng::LabelTTF* title = screens::plainLabel(getTextByKey(titleKey), 32, kBrown)) {
         title->setPosition(254, 360);
         content->addChild(title, 1);
     }
@@ -69,11 +69,11 @@ bool TwoPagePanel::initFrame(int touchPriority, const char* titleKey, const char
 }
 
 ui::Button* TwoPagePanel::makeTab(const char* key, float x, float pageTop, int index) {
-    ui::Button* tab = panelKit::button(kTabOff, "", m_touchPriority - 1);
+    ui::Button* tab = screens::button(kTabOff, "", m_touchPriority - 1);
     if (!tab) return nullptr;
     tab->setPosition(x, pageTop + tab->getContentSize().height / 2);
     tab->m_clickSound = 2;
-    if (eng::LabelTTF* label = panelKit::plainLabel(getTextByKey(key), 20, kBrown)) {
+    if (eng::LabelTTF* label = screens::plainLabel(getTextByKey(key), 20, kBrown)) {
         tab->setLabel(label);
         label->setPositionY(label->getPositionY() - 3);
     }
@@ -91,7 +91,7 @@ void TwoPagePanel::selectPage(int index) {
     for (int i = 0; i < 2; ++i) {
         m_pages[i]->setVisible(i == m_selected);
         if (m_tabs[i])
-            m_tabs[i]->updateWithNewSprite(panelKit::image(i == m_selected ? kTabOn : kTabOff), nullptr,
+            m_tabs[i]->updateWithNewSprite(screens::image(i == m_selected ? kTabOn : kTabOff), nullptr,
                                            nullptr);
     }
 }

@@ -7,7 +7,7 @@
 #include "action/IActionNode.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
-#include "screens/PanelKit.h"
+#include "screens/ScreenKit.h"
 
 namespace ui {
 class Button;
@@ -51,5 +51,5 @@ private:
     ui::Button* m_closeButton = nullptr;
     int m_selected = 0;
     bool m_registered = false;
-    panelKit::ModalShare m_modal;
+    screens::ModalMark m_modal;
 };
