@@ -24,6 +24,14 @@ std::string withSlash(std::string p) {
     return p;
 }
 
+// Search paths are kept absolute so that a full path handed back resolves to itself.
+std::string searchDir(const std::string& p) {
+    if (p.empty() || p[0] == '/') return withSlash(p);
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd)) return withSlash(p);
+    return withSlash(std::string(cwd) + "/" + p);
+}
+
 }  // namespace
 
 bool makeDirectories(const std::string& path) {
@@ -47,14 +55,14 @@ FileUtils& FileUtils::getInstance() {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     m_searchPaths.clear();
-    for (auto& p : paths) m_searchPaths.push_back(withSlash(p));
+    for (auto& p : paths) m_searchPaths.push_back(searchDir(p));
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     if (front)
-        m_searchPaths.insert(m_searchPaths.begin(), withSlash(path));
+        m_searchPaths.insert(m_searchPaths.begin(), searchDir(path));
     else
-        m_searchPaths.push_back(withSlash(path));
+        m_searchPaths.push_back(searchDir(path));
 }
 
 std::string FileUtils::findFullPath(const std::string& name) const {
