@@ -6,7 +6,7 @@ JOBS   ?= $(shell nproc)
 ARGS   ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build asan play test test-fast bench fuzz format clean
+.PHONY: all deps build asan play test test-fast bench fuzz soak format clean
 
 all: build
 
@@ -49,6 +49,10 @@ $(FUZZ)/build.ninja:
 fuzz: build $(FUZZ)/build.ninja
 	@cmake --build $(FUZZ) -j $(JOBS)
 	@FUZZ_DIR=$(FUZZ) ASSETS=$(BUILD)/assets sh scripts/fuzz
+
+# Every level's winning route in turn under ASan for SOAK_SECONDS (default 600).
+soak: asan
+	@ASAN_DIR=$(ASAN) sh scripts/soak
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
