@@ -246,9 +246,21 @@ void Renderer::applyClip() {
         return;
     }
     const Rect& r = m_clips.back();
-    SDL_Rect c{static_cast<int>(std::floor(r.getMinX())),
-               static_cast<int>(std::floor(m_viewHeight - r.getMaxY())),
-               static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))};
+    double x = std::floor(r.getMinX()), y = std::floor(m_viewHeight - r.getMaxY());
+    double w = std::ceil(r.size.width), h = std::ceil(r.size.height);
+    static constexpr double kFar = 1 << 24;
+    if (!(std::fabs(x) < kFar && std::fabs(y) < kFar && w < kFar && h < kFar)) {
+        // A widget sized from a file can be wider than any int: clamp its edges to far past the
+        // screen (a clip that is not a number is empty).
+        auto edge = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -kFar, kFar); };
+        double right = edge(static_cast<double>(r.getMaxX())),
+               bottom = edge(m_viewHeight - static_cast<double>(r.getMinY()));
+        x = edge(r.getMinX());
+        y = edge(m_viewHeight - static_cast<double>(r.getMaxY()));
+        w = right - x;
+        h = bottom - y;
+    }
+    SDL_Rect c{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
     if (c.w <= 0 || c.h <= 0) c = {0, 0, 1, 1};  // empty clip: SDL treats 0x0 as "no clip"
     SDL_RenderSetClipRect(m_sdl, &c);
 }
