@@ -98,6 +98,7 @@ void ShellTest::TearDown() {
     eng::Director::getInstance()->reset();
     screenFactory::setRetryTipCreator(nullptr);
     PassViewFactory::setPresenter(nullptr);
+    PassViewFactory::setCreator(nullptr);  // a launch step installs the real level view
     eng::setLogSink(nullptr);
     setJavaBridge(nullptr);
     MusicEffectUtil::setOutput(nullptr);
