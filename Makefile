@@ -37,8 +37,16 @@ test: asan
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The engine benchmarks, then the game's at 768 x 1366 with the ten-level memory run, and one table.
 bench: build
 	./$(BUILD)/bench/gd_bench
+	@echo "game benchmarks (about two minutes)..."
+	@./$(BUILD)/bench/game/gd_bench_game --benchmark_out=$(BUILD)/bench/game.json \
+		--benchmark_out_format=json >$(BUILD)/bench/game.log 2>&1 || { tail -20 $(BUILD)/bench/game.log; exit 1; }
+	@grep -E '^BM_.*_(median|cv) ' $(BUILD)/bench/game.log
+	@/usr/bin/time -v ./$(BUILD)/bench/game/gd_bench_game --ten-levels tests/fixtures/replays \
+		>$(BUILD)/bench/ten-levels.log 2>&1 || { tail -20 $(BUILD)/bench/ten-levels.log; exit 1; }
+	@python3 bench/summary.py $(BUILD)/bench/game.json $(BUILD)/bench/ten-levels.log
 
 # libFuzzer targets built with clang, FUZZ_SECONDS (default 60) each, seeded with the real assets.
 FUZZ ?= build-fuzz
