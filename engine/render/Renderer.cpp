@@ -181,7 +181,8 @@ void Renderer::drawQuadBatch(const std::vector<QuadDesc>& quads) {
 void Renderer::drawSolidRect(const Affine& t, const Rect& local, Color4B c) {
     if (c.a == 0) return;
     ++m_drawCalls;
-    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+    // An opaque colour blends to itself; a plain fill is far cheaper on the software renderer.
+    SDL_SetRenderDrawBlendMode(m_sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_sdl, c.r, c.g, c.b, c.a);
     if (std::fabs(t.b) < kEps && std::fabs(t.c) < kEps) {
         Rect w = applyToRect(t, local);

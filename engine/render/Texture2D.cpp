@@ -19,7 +19,15 @@ std::unordered_set<Texture2D*>& liveTextures() {
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
     Renderer* r = Director::getInstance()->getRenderer();
     if (!surface || !r) return nullptr;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r->getSdlRenderer(), surface);
+    // Kept in the frame's own layout: the software blitter copies ARGB onto ARGB on its fast
+    // path, while RGBA from PNG files or RGB from JPEG go pixel by pixel through a generic one
+    // (ten times slower for a full-screen picture). The conversion is lossless; a colour key
+    // becomes transparent alpha.
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? nullptr
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r->getSdlRenderer(), argb ? argb : surface);
+    if (argb) SDL_FreeSurface(argb);
     if (!tex) {
         logLine("cannot create texture: %s", SDL_GetError());
         return nullptr;
