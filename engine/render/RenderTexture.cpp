@@ -103,18 +103,25 @@ void RenderTexture::end() {
 // texture be drawn with the normal blend like any image, without dark fringes.
 void RenderTexture::straightenAlpha() {
     SDL_Renderer* sdl = Director::getInstance()->getRenderer()->getSdlRenderer();
-    std::vector<uint32_t> px(static_cast<size_t>(m_pixelsWide) * static_cast<size_t>(m_pixelsHigh));
+    // One buffer for every read-back, grown to the largest texture: a level bakes several
+    // full-map layers, and fresh buffers of that size cost more in page faults and zeroing than
+    // the pass itself. Drawing happens on the main thread only.
+    static std::vector<uint32_t> scratch;
+    size_t count = static_cast<size_t>(m_pixelsWide) * static_cast<size_t>(m_pixelsHigh);
+    if (scratch.size() < count) scratch.resize(count);
+    uint32_t* px = scratch.data();
     int pitch = m_pixelsWide * 4;
-    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), pitch) != 0) return;
+    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, px, pitch) != 0) return;
     bool changed = false;
-    for (uint32_t& p : px) {
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t& p = px[i];
         uint32_t a = p >> 24;
         if (a == 0 || a == 255) continue;
         auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
         p = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
         changed = true;
     }
-    if (changed) SDL_UpdateTexture(m_texture->getSdlTexture(), nullptr, px.data(), pitch);
+    if (changed) SDL_UpdateTexture(m_texture->getSdlTexture(), nullptr, px, pitch);
 }
 
 }  // namespace eng
