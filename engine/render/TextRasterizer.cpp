@@ -127,6 +127,12 @@ TTF_Font* TextRasterizer::fontFor(const std::string& name, float size) {
     return nullptr;
 }
 
+// A box size from a file may be beyond any int; past the largest label is as good as infinite.
+static int boxPixels(float v, bool up) {
+    double d = up ? std::ceil(v) : std::floor(v);
+    return std::isnan(d) ? 0 : static_cast<int>(std::min<double>(d, kMaxSide + 1.0));
+}
+
 int TextRasterizer::measureWidth(const std::string& text, const std::string& font, float size) {
     TTF_Font* f = fontFor(font, size);
     int w = 0, h = 0;
@@ -140,11 +146,11 @@ std::vector<std::string> TextRasterizer::layoutLines(const std::string& text, co
     TTF_Font* font = fontFor(style.font, style.size);
     if (!font) return lines;
     for (auto& p : splitParagraphs(text)) {
-        if (style.boxWidth <= 0) {
+        if (!(style.boxWidth > 0)) {
             lines.push_back(p);
             continue;
         }
-        for (auto& l : wrap(font, p, static_cast<int>(std::floor(style.boxWidth)))) lines.push_back(l);
+        for (auto& l : wrap(font, p, boxPixels(style.boxWidth, false))) lines.push_back(l);
     }
     return lines;
 }
@@ -169,8 +175,8 @@ bool TextRasterizer::rasterize(const std::string& text, const TextStyle& style, 
     const bool fixed = boxed && style.boxHeight > 0;
     const int skip = TTF_FontLineSkip(font);
     if (!boxed && widest == 0) return true;  // nothing but line breaks
-    int width = boxed ? static_cast<int>(std::ceil(style.boxWidth)) : widest;
-    int height = fixed ? static_cast<int>(std::ceil(style.boxHeight))
+    int width = boxed ? boxPixels(style.boxWidth, true) : widest;
+    int height = fixed ? boxPixels(style.boxHeight, true)
                        : std::max(TTF_FontHeight(font), static_cast<int>(lines.size()) * skip);
     if (width > kMaxSide || height > kMaxSide) {
         logLine("text: a %d x %d label is too large", width, height);

@@ -10,6 +10,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/resource/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "ui/Layout.h"
@@ -52,8 +53,40 @@ TEST(FuzzFindings, ClipsBeyondTheIntRangeStayOnTheScreen) {
     }
 }
 
-// The layout the fuzzer found builds and draws on the headless host.
-TEST(FuzzFindings, ALayoutWithAHugePageViewIsDrawn) {
+// A text box wider than any int (2.9e63 pixels in a layout file) is refused as too large; one that
+// is not a number does not wrap.
+TEST(FuzzFindings, TextBoxesBeyondTheIntRangeAreRefusedNotConverted) {
+    std::vector<std::string> saved = eng::FileUtils::getInstance().getSearchPaths();
+    eng::FileUtils::getInstance().setSearchPaths({GD_TEST_ASSETS});
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        float width, height;
+        bool made;
+    } cases[] = {
+        {"an ordinary box", 200, 40, true},
+        {"an infinite width", inf, 40, false},
+        {"an infinite height", 200, inf, false},
+        {"a width beyond the int range", 2.9e30f, 0, false},
+        {"a width that is not a number", nan, 40, true},
+    };
+    eng::TextRasterizer text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::TextStyle style;
+        style.font = "FZY4JW--GB1-0.ttf";
+        style.size = 24;
+        style.boxWidth = c.width;
+        style.boxHeight = c.height;
+        eng::RasterizedText out;
+        EXPECT_EQ(text.rasterize("Drag this text.\nIt is taller than its box", style, out), c.made);
+        EXPECT_EQ(out.surface != nullptr, c.made);
+    }
+    eng::FileUtils::getInstance().setSearchPaths(saved);
+}
+
+// The layouts the fuzzer found build and draw on the headless host.
+TEST(FuzzFindings, LayoutsWithHugeWidgetsAreDrawn) {
     auto host = std::make_unique<eng::Host>();
     eng::HostOptions opts;
     opts.headless = true;
@@ -65,15 +98,23 @@ TEST(FuzzFindings, ALayoutWithAHugePageViewIsDrawn) {
     director->reset();
     eng::Scene* scene = eng::Scene::create();
     director->runWithScene(scene);
-    std::string text;
-    ASSERT_TRUE(eng::FileUtils::getInstance().getFileData(
-        std::string(GD_TEST_FIXTURES) + "/reliability/layout_huge_pageview.xml", text));
-    auto* layout = new ui::Layout();
-    ASSERT_TRUE(layout->initWithText(text, "layout_huge_pageview.xml"));
-    scene->addChild(layout);
-    layout->release();
-    EXPECT_NE(layout->getChildById(12), nullptr);
-    for (int i = 0; i < 3; ++i) director->step(1.0f / 60.0f);
+    struct Case {
+        const char* file;
+        int id;  // the huge widget
+    } cases[] = {{"layout_huge_pageview.xml", 12}, {"layout_infinite_text.xml", 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string text;
+        ASSERT_TRUE(eng::FileUtils::getInstance().getFileData(
+            std::string(GD_TEST_FIXTURES) + "/reliability/" + c.file, text));
+        auto* layout = new ui::Layout();
+        ASSERT_TRUE(layout->initWithText(text, c.file));
+        scene->addChild(layout);
+        layout->release();
+        EXPECT_NE(layout->getChildById(c.id), nullptr);
+        for (int i = 0; i < 3; ++i) director->step(1.0f / 60.0f);
+        layout->removeFromParent();
+    }
     director->reset();
     eng::AutoreleasePool::shared().drain();
     host.reset();
