@@ -6,7 +6,7 @@ JOBS   ?= $(shell nproc)
 ARGS   ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build asan play test test-fast bench fuzz soak format clean
+.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels
 
 all: build
 
@@ -36,6 +36,13 @@ test: asan
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Plays every level with the real game until a winning route is found; keeps the routes as
+# replays for the tests and the par times in the level table.
+verify-levels: build
+	./$(BUILD)/tools/levels/gd_verify_levels --assets $(BUILD)/assets --out tests/fixtures/replays \
+		--summary tests/fixtures/replays/verified.txt $(LEVELS)
+	python3 tools/levels/build_levels.py
 
 # The engine benchmarks, then the game's at 768 x 1366 with the ten-level memory run, and one table.
 bench: build
