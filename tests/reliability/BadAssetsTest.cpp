@@ -93,14 +93,14 @@ TEST_F(BadAssets, TheGameRunsOnWithALogLineNamingTheFile) {
          "--frames 240", "theme_music.ogg"},
         {"map with a broken layer",
          [](const fs::path& a, const fs::path&) {
-             fs::path map = a / "maps/sample_sea.tmx";
+             fs::path map = a / "maps/level_01.tmx";
              std::string text = readAll(map);
              size_t data = text.find("<data encoding=\"csv\">");
              ASSERT_NE(data, std::string::npos);
              text.insert(data + 21, "x,-7,99999999999,");
              writeAll(map, text);
          },
-         "--play 1 --frames 120", "sample_sea.tmx"},
+         "--play 1 --frames 120", "level_01.tmx"},
         {"Lua syntax error",
          [](const fs::path& a, const fs::path&) {
              writeAll(a / "luaConfig/StringConfig.lua",
