@@ -63,9 +63,15 @@ def maze(rnd, hard):
             return g
 
 
+def under_controls(c, r):
+    """The direction buttons hide the middle of the bottom corridor."""
+    return r == 11 and 2 <= c <= 8
+
+
 def far_cells(g, rnd, n, taken, min_col_row=4):
     cells = [(c, r) for r in range(1, 12) for c in range(1, 11)
-             if g[r][c] == "." and (c, r) not in taken and abs(c - START[0]) + abs(r - START[1]) >= min_col_row]
+             if g[r][c] == "." and (c, r) not in taken and not under_controls(c, r)
+             and abs(c - START[0]) + abs(r - START[1]) >= min_col_row]
     rnd.shuffle(cells)
     return cells[:n]
 
