@@ -16,6 +16,7 @@ local rows = {
     [2] = {
         start_position = { 1, 11 },
         des_target = { 0, 9, 1 },
+        monster_typeA = { 3, 11, 201 },
         coins = { 5, 1, 10, 1, 6, 3, 1, 9, 2, 9, 10, 9 },
         stones = {},
         targets = { 16, 5, 2 },

@@ -57,6 +57,19 @@ void GameInput::beforeFrame() {
         if (!scene || !scene->isRunning()) return;
         m_frame = 0;
     }
+    // Where each level starts, ends and goes on after a revival, for whoever writes or mends a
+    // script.
+    PassView* view = PassView::getRunning();
+    if (view != m_levelOnStage) {
+        m_levelOnStage = view;
+        m_levelEnded = false;
+        if (view) eng::logLine("input: level %d on stage at frame %ld", view->getPassId(), m_frame);
+    }
+    if (view && view->isEnded() != m_levelEnded) {
+        m_levelEnded = view->isEnded();
+        eng::logLine("input: level %d %s at frame %ld", view->getPassId(), m_levelEnded ? "ended" : "goes on",
+                     m_frame);
+    }
     if (m_replay) m_replay->feed(m_frame);
     if (m_recorder) m_recorder->sample(m_frame);
     ++m_frame;

@@ -33,4 +33,6 @@ private:
     std::string m_recordPath;
     long m_lastEventFrame = 0;
     long m_frame = -1;  // -1 until the main scene is on stage
+    const void* m_levelOnStage = nullptr;
+    bool m_levelEnded = false;
 };

@@ -83,4 +83,35 @@ TEST_F(FullRunTest, FromTheTitleIntoLevelOneAndBackAndTheProfileSurvivesARestart
     EXPECT_EQ(after.out, before.out);
 }
 
+TEST_F(FullRunTest, TheWholeRoadByInputAloneAndBothLevelsWonAfterARestart) {
+    // Level 1 with its tutorial, Next, level 2 lost, a paid revival, level 2 won, Home.
+    BinaryRun first = glimmer(m_dir, "--replay " GD_TEST_FIXTURES "/screens/whole_road.txt");
+    ASSERT_EQ(first.rc, 0) << first.out;
+    // The revival reports the level as started again.
+    EXPECT_EQ(levelRecords(m_dir),
+              (std::vector<std::string>{"level_start pass_1", "level_finish pass_1", "level_start pass_2",
+                                        "level_fail pass_2", "level_start pass_2", "level_finish pass_2"}));
+    std::ifstream record(m_dir + "/analytics.jsonl");
+    std::stringstream all;
+    all << record.rdbuf();
+    EXPECT_NE(all.str().find("\"kind\":\"buy\",\"item\":\"relive\",\"amount\":1,\"price\":2"),
+              std::string::npos);
+
+    // 15 stones less the 2 of the revival; both routes take 5 coins and 3 stars.
+    BinaryRun before = glimmer(m_dir, "--print-profile");
+    ASSERT_EQ(before.rc, 0);
+    EXPECT_NE(before.out.find("coins 10 stones 13 stars 6 "), std::string::npos) << before.out;
+    EXPECT_NE(before.out.find("level 1 won stars 3 "), std::string::npos) << before.out;
+    EXPECT_NE(before.out.find("level 2 won stars 3 "), std::string::npos) << before.out;
+    EXPECT_NE(before.out.find("level 3 open"), std::string::npos) << before.out;
+
+    // Started again and through the title to the map: nothing earned is lost.
+    std::string shot = m_dir + "/map-after-restart.png";
+    BinaryRun again =
+        glimmer(m_dir, "--replay " GD_TEST_FIXTURES "/screens/title_start.txt --screenshot " + shot);
+    ASSERT_EQ(again.rc, 0);
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    EXPECT_EQ(glimmer(m_dir, "--print-profile").out, before.out);
+}
+
 }  // namespace
