@@ -56,6 +56,7 @@ PlaySession::~PlaySession() {
 
 bool PlaySession::prepare() {
     eng::UserDefault& store = eng::UserDefault::getInstance();
+    // Not the game's own store file: levels played by bots and tools leave the profile alone.
     if (!store.isOpen()) store.open(eng::FileUtils::getInstance().getWritablePath() + "UserDefault.db");
     LuaWrapper::loadLuaFiles();
     LuaWrapper::initLuaCfg();

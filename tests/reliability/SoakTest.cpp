@@ -1,7 +1,8 @@
 // The soak run (`make soak`, disabled in the normal suite): every level's kept winning route
 // replayed in turn in one process until SOAK_SECONDS (default 600) have passed, counting frames,
-// levels won and errors, and checking that the resident memory once warmed up (a quarter of the
-// time, at most a minute) has not grown by the end.
+// levels won and errors, and checking that the resident memory has not grown. The first round
+// loads every theme's art for the first time, so the memory is taken at the end of each round and
+// the first round's end is the baseline.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -121,23 +122,27 @@ TEST(Soak, DISABLED_EveryRouteInTurnUntilTimeIsUp) {
 
     Tally t;
     const long firstKb = residentKb();
-    long startKb = 0;
-    const double warm = std::min(60.0, seconds / 4);
+    std::vector<long> roundEndKb;
     auto begin = std::chrono::steady_clock::now();
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     };
     for (size_t i = 0; i == 0 || elapsed() < seconds; ++i) {
         playRoute(routes[i % routes.size()], t);
-        if (!startKb && elapsed() >= warm) startKb = residentKb();
+        if ((i + 1) % routes.size() == 0) roundEndKb.push_back(residentKb());
     }
-    if (!startKb) startKb = residentKb();
-    long endKb = residentKb();
+    const long endKb = residentKb();
+    // A run shorter than one round has no warmed-up baseline; it then compares with the end.
+    const long startKb = roundEndKb.empty() ? endKb : roundEndKb.front();
 
+    std::string rounds;
+    for (long kb : roundEndKb) rounds += (rounds.empty() ? "" : ", ") + std::to_string(kb);
     std::printf(
         "soak: %.0f s, %ld runs of %zu routes, %ld frames, %ld won, %ld not won, %ld errors; RSS %ld kB "
-        "before the first level, %ld kB warmed up, %ld kB at the end\n",
-        elapsed(), t.runs, routes.size(), t.frames, t.won, t.notWon, t.errors, firstKb, startKb, endKb);
+        "before the first level, %ld kB after the first round, %ld kB at the end; at each round's end: "
+        "%s\n",
+        elapsed(), t.runs, routes.size(), t.frames, t.won, t.notWon, t.errors, firstKb, startKb, endKb,
+        rounds.empty() ? "(no full round)" : rounds.c_str());
     eng::Director::getInstance()->reset();
     setJavaBridge(nullptr);
     host.close();
