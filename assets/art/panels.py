@@ -121,9 +121,10 @@ def guide_line():
 
 
 def stars_back():
-    w, h = 150, 62
-    b = rect(30, 8, w - 34, h - 16, "#5a3a8a", (h - 16) / 2, "#2e1a4a", 3, 'opacity="0.9"')
-    b += poly(star_points(32, 31, 28, 12), "#ffd447", "#b0700e", 4)
+    # Narrow enough to sit right of the top bar's stones on a 640-wide screen.
+    w, h = 128, 62
+    b = rect(26, 8, w - 30, h - 16, "#5a3a8a", (h - 16) / 2, "#2e1a4a", 3, 'opacity="0.9"')
+    b += poly(star_points(25, 31, 23, 10), "#ffd447", "#b0700e", 4)
     return doc(w, h, b)
 
 
