@@ -88,7 +88,11 @@ bool MainScene::init() {
 
     PassViewFactory::setPresenter([](IPassView* view, bool rebuild) {
         eng::Node* node = asNode(view);
-        if (!s_theScene || !node) return;
+        if (!node) return;
+        if (!s_theScene) {
+            view->discard();
+            return;
+        }
         if (rebuild)
             s_theScene->reInitScene(kScenePlay, node);
         else

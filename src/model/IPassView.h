@@ -8,4 +8,6 @@ public:
     virtual void onPassOpened() {}
     virtual void onPassPassed() {}
     virtual void onChallengeEnd(bool win) {}
+    // A built view that is not going on screen lets go of whatever keeps it alive.
+    virtual void discard() {}
 };

@@ -37,5 +37,11 @@ IPassView* PassViewFactory::create(const PassInfo& info) {
 }
 
 void PassViewFactory::present(IPassView* view, bool rebuild) {
-    if (view && presenter()) presenter()(view, rebuild);
+    if (!view) return;
+    if (presenter()) {
+        presenter()(view, rebuild);
+        return;
+    }
+    eng::logLine("no screen shows level views; the view is dropped");
+    view->discard();
 }

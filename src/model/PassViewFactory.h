@@ -19,5 +19,6 @@ public:
     // The new level view, or null when none can be built.
     static IPassView* create(const PassInfo& info);
     // Shows a built view: a scene change for a fresh start, a rebuild of the play screen for a retry.
+    // Without a presenter the view is discarded.
     static void present(IPassView* view, bool rebuild);
 };

@@ -318,11 +318,23 @@ void PassView::onEnter() {
     s_running = this;
 }
 
+void PassView::discard() {
+    forgetAttempt();
+    cleanup();
+}
+
+// The level model must not call a view that has left.
+void PassView::forgetAttempt() {
+    GamePass* pass = Singleton<GamePassManager>::getInstance()->getPassModel(m_passId);
+    if (pass && pass->getCurrentView() == this) pass->giveUp();
+}
+
 void PassView::onExit() {
     eng::Director* d = eng::Director::getInstance();
     m_keys.cancelAll();
     d->getScheduler()->unscheduleUpdate(m_scheduler.get());
     m_scheduler->unscheduleUpdate(m_actionManager.get());
+    forgetAttempt();
     if (GamePass* pass = Singleton<GamePassManager>::getInstance()->getPassModel(m_passId))
         pass->removeView(this);
     Singleton<GameSkill>::getInstance()->removeView(this);

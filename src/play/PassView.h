@@ -75,6 +75,8 @@ public:
     void onHeroDead();
     void onGameWin();
     void onChallengeEnd(bool won) override;
+    // Never shown: stops the entrance and looks, which would otherwise keep the view alive.
+    void discard() override;
     void pauseGame();
     void onPauseGame();
     void resumeGame();
@@ -147,6 +149,7 @@ public:
     static constexpr float kHeroAppearDelay = 0.1f;
 
 private:
+    void forgetAttempt();
     bool buildMap(const std::string& path);
     void buildHero(const std::vector<int>& start);
     void buildMonsters(const int monsterConfigId);

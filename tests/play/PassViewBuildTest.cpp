@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "LevelTest.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
+#include "model/PassViewFactory.h"
 #include "model/Singleton.h"
 #include "play/LevelSprites.h"
 #include "play/MoveObjectSprite.h"
@@ -143,6 +145,34 @@ TEST_F(PassViewBuildTest, MissingMapAndRowsLogAndStillBuild) {
     frames(10);  // nothing is walkable; nothing crashes
     EXPECT_FALSE(view->isEnded());
     runLua("STPassConfig.rows[57] = nil");
+}
+
+// The level model holds a plain pointer to the view of its attempt: a view that never goes on
+// screen must not stay alive, and one that leaves must not be called later.
+TEST_F(PassViewBuildTest, AViewNotShownIsDroppedAndALeftViewIsForgotten) {
+    eng::RefPtr<PassView> made;
+    PassViewFactory::setCreator([&made](const PassInfo& info) -> IPassView* {
+        made = PassView::createWith(info);
+        return made.get();
+    });
+    PassViewFactory::setPresenter(nullptr);
+    GamePass* pass = Singleton<GamePassManager>::getInstance()->getPassModel(kLevel);
+    pass->challengePass();
+    frames(1);
+    ASSERT_NE(made.get(), nullptr);
+    EXPECT_EQ(made->getReferenceCount(), 1u) << "nothing but the test holds it";
+    EXPECT_EQ(pass->getCurrentView(), nullptr);
+    EXPECT_GE(logged("the view is dropped"), 1u);
+
+    PassViewFactory::setPresenter(
+        [this](IPassView* v, bool) { scene->addChild(dynamic_cast<PassView*>(v)); });
+    pass->challengePass();
+    frames(1);
+    EXPECT_EQ(pass->getCurrentView(), static_cast<IPassView*>(made.get()));
+    made->removeFromParentAndCleanup(true);
+    EXPECT_EQ(pass->getCurrentView(), nullptr);
+    PassViewFactory::setCreator(nullptr);
+    PassViewFactory::setPresenter(nullptr);
 }
 
 }  // namespace
