@@ -60,7 +60,7 @@ void GameInput::beforeFrame() {
     // Where each level starts, ends and goes on after a revival, for whoever writes or mends a
     // script.
     PassView* view = PassView::getRunning();
-    if (view != m_levelOnStage) {
+    if (view != m_levelOnStage.get()) {
         m_levelOnStage = view;
         m_levelEnded = false;
         if (view) eng::logLine("input: level %d on stage at frame %ld", view->getPassId(), m_frame);
@@ -80,6 +80,7 @@ bool GameInput::done() const {
 }
 
 void GameInput::finish() {
+    m_levelOnStage = nullptr;  // before the director lets the stage go
     if (m_replay) m_replay->release();
     m_taps.reset();
     if (m_recorder && !m_recorder->script().save(m_recordPath))

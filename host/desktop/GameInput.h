@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/RefPtr.h"
+#include "play/PassView.h"
 #include "play/ReplayDriver.h"
 
 class GameTapWatcher;
@@ -33,6 +35,7 @@ private:
     std::string m_recordPath;
     long m_lastEventFrame = 0;
     long m_frame = -1;  // -1 until the main scene is on stage
-    const void* m_levelOnStage = nullptr;
+    // Held, so that a new level view cannot reuse the old one's address unnoticed.
+    eng::RefPtr<PassView> m_levelOnStage;
     bool m_levelEnded = false;
 };
