@@ -20,6 +20,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
+#include "support/HeadlessHost.h"
 
 namespace {
 std::unique_ptr<eng::Host>& host() {
@@ -32,11 +33,7 @@ class AnimationActionTest : public EngineTest {
 protected:
     static void SetUpTestSuite() {
         host() = std::make_unique<eng::Host>();
-        eng::HostOptions opts;
-        opts.headless = true;
-        opts.width = 640;
-        opts.height = 1366;
-        ASSERT_TRUE(host()->open(opts));
+        ASSERT_TRUE(openHeadless(*host()));
     }
     static void TearDownTestSuite() {
         eng::Director::getInstance()->reset();

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resource/FileUtils.h"
+#include "support/HeadlessHost.h"
 
 namespace {
 std::unique_ptr<eng::Host>& host() {
@@ -21,11 +22,7 @@ std::unique_ptr<eng::Host>& host() {
 void HeadlessTest::SetUpTestSuite() {
     if (host()) return;
     host() = std::make_unique<eng::Host>();
-    eng::HostOptions opts;
-    opts.headless = true;
-    opts.width = 640;
-    opts.height = 1366;
-    ASSERT_TRUE(host()->open(opts));
+    ASSERT_TRUE(openHeadless(*host()));
 }
 
 void HeadlessTest::SetUp() {
