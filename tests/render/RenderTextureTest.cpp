@@ -20,7 +20,7 @@ protected:
 
 TEST_F(RenderTextureTest, EmptySizeFailsAndSaysWhy) {
     for (Size s : {Size(0, 10), Size(10, -1)}) {
-        LogLines log;
+        CapturedLog log;
         EXPECT_EQ(RenderTexture::create(s.width, s.height), nullptr);
         EXPECT_EQ(log.count("render texture: empty size"), 1u);
     }

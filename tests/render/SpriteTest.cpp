@@ -120,12 +120,12 @@ TEST_F(SpriteTest, TextureCacheSharesImagesAndDropsOnlyUnusedOnes) {
 TEST_F(SpriteTest, MissingOrEmptyImagesGiveNullAndOneLineNamingTheFile) {
     for (const char* name : {"no/such/image.png", "sheet.plist", ""}) {
         SCOPED_TRACE(name);
-        LogLines log;
+        CapturedLog log;
         EXPECT_EQ(Sprite::create(name), nullptr);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find(std::string("\"") + name + "\""), std::string::npos) << log.lines()[0];
     }
-    LogLines log;
+    CapturedLog log;
     EXPECT_EQ(Sprite::createWithSpriteFrameName("nothing.png"), nullptr);
     EXPECT_EQ(log.count("\"nothing.png\""), 1u);
 }
@@ -201,7 +201,7 @@ TEST_F(SpriteTest, BatchDrawsItsSpritesTogetherAdditively) {
         batch->addChild(s);
     }
     Sprite* other = Sprite::create();  // no texture of the batch: refused
-    LogLines log;
+    CapturedLog log;
     batch->addChild(other);
     EXPECT_EQ(other->getParent(), nullptr);
     EXPECT_EQ(log.count("sprite batch"), 1u);

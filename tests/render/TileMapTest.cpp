@@ -124,7 +124,7 @@ TEST_F(TileMapTest, BrokenMapsGiveNullAndSayWhatIsWrong) {
                    {"broken_base64.tmx", "truncated"},
                    {"absent.tmx", "not found"}}) {
         SCOPED_TRACE(c.file);
-        LogLines log;
+        CapturedLog log;
         EXPECT_EQ(TMXTiledMap::create(c.file), nullptr);
         const std::string& why = TMXTiledMap::getLastError();
         EXPECT_NE(why.find(c.says), std::string::npos) << why;
