@@ -7,7 +7,7 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Move.h"
 #include "engine/scene/Scene.h"
-#include "support/EngineFixture.h"
+#include "support/NodeOnStage.h"
 
 using namespace eng;
 
@@ -45,18 +45,7 @@ private:
 };
 }  // namespace
 
-class ActionCustomTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+using ActionCustomTest = NodeOnStageTest;
 
 TEST_F(ActionCustomTest, AGameShakeMovesAroundItsStartAndRestoresIt) {
     node->setPosition(100, 100);

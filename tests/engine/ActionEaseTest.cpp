@@ -11,7 +11,7 @@
 #include "engine/action/Move.h"
 #include "engine/action/Scale.h"
 #include "engine/scene/Scene.h"
-#include "support/EngineFixture.h"
+#include "support/NodeOnStage.h"
 
 using namespace eng;
 
@@ -51,18 +51,7 @@ TEST(EaseCurves, EndExactlyAndPassTheirMidpoint) {
     }
 }
 
-class ActionEaseTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+using ActionEaseTest = NodeOnStageTest;
 
 TEST_F(ActionEaseTest, EasedMovesFollowTheCurveAndEndOnTarget) {
     struct Case {

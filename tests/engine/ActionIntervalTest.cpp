@@ -14,22 +14,11 @@
 #include "engine/action/Visibility.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
-#include "support/EngineFixture.h"
+#include "support/NodeOnStage.h"
 
 using namespace eng;
 
-class ActionIntervalTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+using ActionIntervalTest = NodeOnStageTest;
 
 namespace {
 struct PositionCase {

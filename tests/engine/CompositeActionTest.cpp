@@ -2,7 +2,7 @@
 
 #include "engine/action/Composite.h"
 #include "engine/scene/Scene.h"
-#include "support/EngineFixture.h"
+#include "support/NodeOnStage.h"
 
 using namespace eng;
 
@@ -27,18 +27,7 @@ struct Probe : ActionInterval {
 };
 }  // namespace
 
-class CompositeActionTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+using CompositeActionTest = NodeOnStageTest;
 
 TEST_F(CompositeActionTest, SequenceCarriesOvershootAndNeverSkipsACallback) {
     std::vector<float> a, b;

@@ -6,22 +6,16 @@
 #include "engine/scene/Scene.h"
 #include "play/GameRandom.h"
 #include "play/ShakeAction.h"
-#include "support/EngineFixture.h"
+#include "support/NodeOnStage.h"
 
 namespace {
 
-class ShakeActionTest : public EngineTest {
+class ShakeActionTest : public NodeOnStageTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
-        node = eng::Node::create();
+        NodeOnStageTest::SetUp();
         node->setPosition(100, 200);
-        scene->addChild(node);
     }
-    eng::Scene* scene = nullptr;
-    eng::Node* node = nullptr;
 };
 
 TEST_F(ShakeActionTest, OffsetsGrowWithProgressWithinTheStrength) {
