@@ -1,89 +1,42 @@
 #include "ShellTestSupport.h"
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <new>
 
 #include "action/AnimatePacker.h"
 #include "app/MainScene.h"
 #include "app/ScreenFactory.h"
 #include "config/ConfigRows.h"
-#include "config/LuaWrapper.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Host.h"
-#include "engine/resource/FileUtils.h"
-#include "engine/store/UserDefault.h"
-#include "model/GamePassManager.h"
-#include "model/GamePlayer.h"
-#include "model/GameSkill.h"
-#include "model/GameThemeManager.h"
 #include "model/PassViewFactory.h"
-#include "model/Singleton.h"
 #include "platform/DesktopJavaBridge.h"
 #include "platform/JavaBridge.h"
 #include "platform/MusicEffectUtil.h"
+#include "support/GameHostEnvironment.h"
 
 namespace shelltest {
 namespace {
 
-std::string g_dir;
-eng::Host* g_host = nullptr;
-
-class HostEnvironment : public ::testing::Environment {
+// Sixty levels from the fixture; every other script and picture from the built assets.
+class ShellEnvironment : public GameHostEnvironment {
 public:
+    ShellEnvironment() : GameHostEnvironment({GD_TEST_FIXTURES "/app", GD_TEST_ASSETS}, "shell") {}
     void SetUp() override {
-        eng::HostOptions opts;
-        opts.headless = true;
-        opts.width = 640;
-        opts.height = 1366;
-        ASSERT_TRUE(m_host.open(opts));
-        g_host = &m_host;
-        // Sixty levels from the fixture; every other script and picture from the built assets.
-        eng::FileUtils::getInstance().setSearchPaths({GD_TEST_FIXTURES "/app", GD_TEST_ASSETS});
-        char dir[] = "/tmp/gd-shell-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        g_dir = dir;
-        eng::FileUtils::getInstance().setWritablePath(g_dir);
-        ASSERT_TRUE(eng::UserDefault::getInstance().open(g_dir + "/store.db"));
-        LuaWrapper::loadLuaFiles();
-        LuaWrapper::initLuaCfg();
+        GameHostEnvironment::SetUp();
+        if (::testing::Test::HasFatalFailure()) return;
         for (const char* pack : {"animation/animation.xml", "animation/sea_animation.xml"})
             AnimatePacker::getInstance()->loadAnimations(pack);
     }
-    void TearDown() override {
-        eng::UserDefault::getInstance().close();
-        g_host = nullptr;
-        m_host.close();
-        std::error_code ignored;
-        std::filesystem::remove_all(g_dir, ignored);
-    }
-
-private:
-    eng::Host m_host;
 };
 
-const auto* const s_env = ::testing::AddGlobalTestEnvironment(new HostEnvironment());
-
-template <class T>
-void rebuild() {
-    T* model = Singleton<T>::getInstance();
-    model->~T();
-    new (model) T();
-}
+ShellEnvironment* const s_env =
+    static_cast<ShellEnvironment*>(::testing::AddGlobalTestEnvironment(new ShellEnvironment()));
 
 }  // namespace
 
 void ShellTest::SetUp() {
     EngineTest::SetUp();
-    eng::UserDefault::getInstance().close();
-    std::string store = g_dir + "/store.db";
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store + suffix);
-    ASSERT_TRUE(eng::UserDefault::getInstance().open(store));
-    rebuild<GameThemeManager>();
-    rebuild<GameSkill>();
-    rebuild<GamePassManager>();
-    rebuild<GamePlayer>();
+    ASSERT_TRUE(reopenEmptyStore(s_env->dataDir() + "/store.db"));
+    rebuildModels();
 
     MusicEffectUtil::setOutput(&sound);
     setLanguage("en");
@@ -108,7 +61,7 @@ void ShellTest::TearDown() {
 void ShellTest::setLanguage(const std::string& lang) {
     DesktopJavaBridge::Settings settings;
     settings.language = lang;
-    settings.dataDir = g_dir;
+    settings.dataDir = s_env->dataDir();
     auto bridge = std::make_unique<DesktopJavaBridge>(settings);
     bridge->onToast = [this](const std::string& text) {
         toasts.push_back(text);
@@ -122,7 +75,7 @@ bool ShellTest::saveScreenshot(const std::string& name) {
     std::string dir = std::string(GD_BINARY_DIR) + "/screenshots/shell";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    return g_host && g_host->saveScreenshot(dir + "/" + name + ".png");
+    return s_env->host().saveScreenshot(dir + "/" + name + ".png");
 }
 
 MainScene* ShellTest::startMainScene() {
@@ -130,14 +83,6 @@ MainScene* ShellTest::startMainScene() {
     eng::Director::getInstance()->runWithScene(scene);
     frames(1);
     return scene;
-}
-
-void ShellTest::openPassesUpTo(int n) {
-    for (int id = 1; id <= n; ++id) {
-        GamePass* pass = Singleton<GamePassManager>::getInstance()->getPassModel(id);
-        ASSERT_NE(pass, nullptr) << id;
-        if (!pass->isOpen()) pass->openPass();
-    }
 }
 
 int ShellTest::countLog(const std::string& part) const {

@@ -10,6 +10,7 @@
 #include "platform/DesktopJavaBridge.h"
 #include "platform/SoundOutput.h"
 #include "support/EngineFixture.h"
+#include "support/Models.h"
 
 class MainScene;
 
@@ -44,8 +45,6 @@ protected:
 
     // The main scene as the running scene, entered (one frame stepped).
     MainScene* startMainScene();
-    // Opens levels 1..n through the level models.
-    void openPassesUpTo(int n);
     int countLog(const std::string& part) const;
     // The host's language from now on: "en", "zh-Hans" or "zh-Hant".
     void setLanguage(const std::string& lang);

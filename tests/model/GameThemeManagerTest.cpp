@@ -69,7 +69,7 @@ TEST_F(GameThemeManagerTest, RequirementsComeFromTheRemoteParametersWhenTheOpera
     std::ofstream(dataDir() + "/remote_params.txt")
         << "desert_unlock_require = 12\nsnow_unlock_require = 90\n";
     RemoteParameters::getInstance().loadLocalFile(dataDir() + "/remote_params.txt");
-    modeltest::rebuildModels();
+    rebuildModels();
     EXPECT_EQ(themes()->getRequireStars(2), 12);
     EXPECT_EQ(themes()->getRequireStars(3), 60);
     EXPECT_EQ(themes()->getRequireStars(4), 90);

@@ -17,10 +17,6 @@
 #include "model/GamePlayer.h"
 #include "model/Singleton.h"
 
-namespace modeltest {
-void rebuildModels();
-}
-
 namespace {
 
 struct Profile {
@@ -77,7 +73,7 @@ TEST_F(KillTest, EveryKillLeavesAStoreThatOpensWithAConsistentProfile) {
         if (pid == 0) {
             close(fds[0]);
             if (!eng::UserDefault::getInstance().open(storePath())) _exit(2);
-            modeltest::rebuildModels();
+            rebuildModels();
             playUntilKilled(fds[1], rng());
         }
         close(fds[1]);
@@ -103,7 +99,7 @@ TEST_F(KillTest, EveryKillLeavesAStoreThatOpensWithAConsistentProfile) {
 
         bool ok = eng::UserDefault::getInstance().open(storePath());
         if (ok) {
-            modeltest::rebuildModels();
+            rebuildModels();
             Profile now = readProfile();
             GamePassManager* roster = Singleton<GamePassManager>::getInstance();
             int bestStars = 0;

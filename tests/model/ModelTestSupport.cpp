@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "config/LuaWrapper.h"
 #include "engine/base/Log.h"
@@ -13,9 +12,6 @@
 #include "engine/store/UserDefault.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
-#include "model/GamePlayer.h"
-#include "model/GameSkill.h"
-#include "model/GameThemeManager.h"
 #include "model/PassViewFactory.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
@@ -34,21 +30,7 @@ void loadFixtureConfig() {
     LuaWrapper::initLuaCfg();
 }
 
-template <class T>
-void rebuild() {
-    T* model = Singleton<T>::getInstance();
-    model->~T();
-    new (model) T();
-}
-
 }  // namespace
-
-void rebuildModels() {
-    rebuild<GameThemeManager>();
-    rebuild<GameSkill>();
-    rebuild<GamePassManager>();
-    rebuild<GamePlayer>();
-}
 
 void FakePassView::onChallengeEnd(bool win) {
     add(win ? "end:win" : "end:lose");
@@ -105,9 +87,7 @@ void ModelTest::restartGame() {
 }
 
 void ModelTest::freshInstall() {
-    eng::UserDefault::getInstance().close();
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(storePath() + suffix);
-    ASSERT_TRUE(eng::UserDefault::getInstance().open(storePath()));
+    ASSERT_TRUE(reopenEmptyStore(storePath()));
     ASSERT_TRUE(eng::LuaEngine::getInstance().executeString("model_fixture_reset()", "reset"));
     builtViews.clear();
     presented.clear();
@@ -125,14 +105,6 @@ int ModelTest::storedInt(const std::string& key) {
 
 bool ModelTest::hasStored(const std::string& key) {
     return eng::UserDefault::getInstance().hasKey(key);
-}
-
-void ModelTest::openPassesUpTo(int n) {
-    for (int id = 1; id <= n; ++id) {
-        GamePass* pass = Singleton<GamePassManager>::getInstance()->getPassModel(id);
-        ASSERT_NE(pass, nullptr) << id;
-        if (!pass->isOpen()) pass->openPass();
-    }
 }
 
 int ModelTest::countLog(const std::string& line) const {

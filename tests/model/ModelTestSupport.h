@@ -12,6 +12,7 @@
 #include "model/IPassView.h"
 #include "model/IPlayerView.h"
 #include "support/EngineFixture.h"
+#include "support/Models.h"
 
 namespace modeltest {
 
@@ -75,9 +76,6 @@ protected:
     std::string storePath() const { return m_dir + "/store.db"; }
     const std::string& dataDir() const { return m_dir; }
 
-    // Opens levels 1..n (and only those) through the level models.
-    void openPassesUpTo(int n);
-
     int countLog(const std::string& line) const;
     bool logContains(const std::string& part) const;
 
@@ -90,8 +88,5 @@ protected:
 private:
     std::string m_dir;
 };
-
-// Every model singleton destroyed and built again in place, in dependency order.
-void rebuildModels();
 
 }  // namespace modeltest

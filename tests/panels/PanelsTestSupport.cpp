@@ -1,82 +1,37 @@
 #include "PanelsTestSupport.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
-#include <new>
 
 #include "app/MainScene.h"
 #include "app/StartLayer.h"
 #include "config/GameConfig.h"
-#include "config/LuaWrapper.h"
 #include "config/SystemUtil.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Host.h"
-#include "engine/resource/FileUtils.h"
 #include "engine/store/UserDefault.h"
-#include "model/GamePassManager.h"
 #include "model/GamePlayer.h"
-#include "model/GameSkill.h"
-#include "model/GameThemeManager.h"
 #include "model/Singleton.h"
 #include "platform/JavaBridge.h"
 #include "platform/MusicEffectUtil.h"
 #include "platform/PlatformUtil.h"
 #include "platform/RemoteParameters.h"
 #include "platform/SocialService.h"
+#include "support/GameHostEnvironment.h"
+#include "support/Models.h"
 #include "ui/ButtonManager.h"
 
 namespace panelstest {
 namespace {
 
-std::string g_dir;
-eng::Host* g_host = nullptr;
+GameHostEnvironment* const s_env = static_cast<GameHostEnvironment*>(
+    ::testing::AddGlobalTestEnvironment(new GameHostEnvironment({GD_TEST_ASSETS}, "panels")));
 
-class HostEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        eng::HostOptions opts;
-        opts.headless = true;
-        opts.width = 640;
-        opts.height = 1366;
-        ASSERT_TRUE(m_host.open(opts));
-        g_host = &m_host;
-        eng::FileUtils::getInstance().setSearchPaths({GD_TEST_ASSETS});
-        char dir[] = "/tmp/gd-panels-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        g_dir = dir;
-        eng::FileUtils::getInstance().setWritablePath(g_dir + "/");
-        ASSERT_TRUE(eng::UserDefault::getInstance().open(g_dir + "/store.db"));
-        LuaWrapper::loadLuaFiles();
-        LuaWrapper::initLuaCfg();
-    }
-    void TearDown() override {
-        eng::UserDefault::getInstance().close();
-        g_host = nullptr;
-        m_host.close();
-        std::error_code ignored;
-        std::filesystem::remove_all(g_dir, ignored);
-    }
-
-private:
-    eng::Host m_host;
-};
-
-const auto* const s_env = ::testing::AddGlobalTestEnvironment(new HostEnvironment());
-
-template <class T>
-void rebuild() {
-    T* model = Singleton<T>::getInstance();
-    model->~T();
-    new (model) T();
+std::string storePath() {
+    return s_env->dataDir() + "/store.db";
 }
 
-void rebuildModels() {
-    rebuild<GameThemeManager>();
-    rebuild<GameSkill>();
-    rebuild<GamePassManager>();
-    rebuild<GamePlayer>();
+// The models and the game's settings, built again on the store as it is.
+void rebuildModelsAndSettings() {
+    rebuildModels();
     GameConfig::shareConfig()->init();
 }
 
@@ -85,12 +40,9 @@ void rebuildModels() {
 void PanelsTest::SetUp() {
     EngineTest::SetUp();
     ButtonManager::getInstance()->reset();
-    eng::UserDefault::getInstance().close();
-    const std::string store = g_dir + "/store.db";
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store + suffix);
-    ASSERT_TRUE(eng::UserDefault::getInstance().open(store));
+    ASSERT_TRUE(reopenEmptyStore(storePath()));
     setRemoteParams("");
-    rebuildModels();
+    rebuildModelsAndSettings();
     MusicEffectUtil::setOutput(&sound);
     PlatformUtil::sharePlatformUtil()->setSocialService(nullptr);
     eng::setLogSink([this](const std::string& line) { logLines.push_back(line); });
@@ -112,7 +64,7 @@ void PanelsTest::TearDown() {
 MainScene* PanelsTest::startMainScene(const std::string& language) {
     DesktopJavaBridge::Settings settings;
     settings.language = language;
-    settings.dataDir = g_dir;
+    settings.dataDir = s_env->dataDir();
     m_bridge = std::make_unique<DesktopJavaBridge>(settings);
     m_bridge->onToast = [this](const std::string& text) { toasts.push_back(text); };
     m_bridge->onClipboard = [this](const std::string& text) { clipboard.push_back(text); };
@@ -135,12 +87,12 @@ MainScene* PanelsTest::startMainScene(const std::string& language) {
 
 void PanelsTest::restart() {
     eng::UserDefault::getInstance().close();
-    ASSERT_TRUE(eng::UserDefault::getInstance().open(g_dir + "/store.db"));
-    rebuildModels();
+    ASSERT_TRUE(eng::UserDefault::getInstance().open(storePath()));
+    rebuildModelsAndSettings();
 }
 
 void PanelsTest::setRemoteParams(const std::string& lines) {
-    const std::string path = g_dir + "/test_params.txt";
+    const std::string path = s_env->dataDir() + "/test_params.txt";
     std::ofstream(path) << lines;
     RemoteParameters::getInstance().clearValues();
     RemoteParameters::getInstance().loadLocalFile(path);
@@ -173,7 +125,7 @@ eng::Vec2 PanelsTest::centreOf(const eng::Node* node) {
 
 bool PanelsTest::screenshot(const std::string& name) {
     frames(1);
-    return g_host && g_host->saveScreenshot(std::string(GD_BINARY_DIR) + "/" + name);
+    return s_env->host().saveScreenshot(std::string(GD_BINARY_DIR) + "/" + name);
 }
 
 }  // namespace panelstest

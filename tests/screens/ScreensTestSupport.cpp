@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <sstream>
 
 #include "app/GameApplication.h"
@@ -19,13 +18,13 @@
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
 #include "model/GamePlayer.h"
-#include "model/GameSkill.h"
-#include "model/GameThemeManager.h"
 #include "model/Singleton.h"
 #include "platform/Analytics.h"
 #include "platform/RemoteParameters.h"
 #include "play/PassView.h"
 #include "screens/ScreenInstall.h"
+#include "support/HeadlessHost.h"
+#include "support/Models.h"
 #include "ui/ButtonManager.h"
 
 namespace screentest {
@@ -35,11 +34,7 @@ namespace {
 class ScreensEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        eng::HostOptions opts;
-        opts.headless = true;
-        opts.width = 640;
-        opts.height = 1366;
-        ASSERT_TRUE(m_host.open(opts));
+        ASSERT_TRUE(openHeadless(m_host));
         eng::FileUtils::getInstance().setSearchPaths({GD_TEST_FIXTURES "/screens", GD_TEST_ASSETS});
         LuaWrapper::loadLuaFiles();
         LuaWrapper::initLuaCfg();
@@ -57,24 +52,10 @@ private:
 ScreensEnvironment* const s_env =
     static_cast<ScreensEnvironment*>(::testing::AddGlobalTestEnvironment(new ScreensEnvironment()));
 
-template <class T>
-void rebuild() {
-    T* model = Singleton<T>::getInstance();
-    model->~T();
-    new (model) T();
-}
-
 }  // namespace
 
 eng::Host& host() {
     return s_env->host();
-}
-
-void rebuildModels() {
-    rebuild<GameThemeManager>();
-    rebuild<GameSkill>();
-    rebuild<GamePassManager>();
-    rebuild<GamePlayer>();
 }
 
 void ScreenTest::SetUp() {
@@ -140,9 +121,7 @@ void ScreenTest::setRemoteParams(const std::string& lines) {
 }
 
 void ScreenTest::freshProfile() {
-    eng::UserDefault::getInstance().close();
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dataDir + "/store.db" + suffix);
-    ASSERT_TRUE(eng::UserDefault::getInstance().open(dataDir + "/store.db"));
+    ASSERT_TRUE(reopenEmptyStore(dataDir + "/store.db"));
     rebuildModels();
 }
 

@@ -21,9 +21,6 @@ namespace screentest {
 // The headless host of the test binary (its frame can be saved as a picture).
 eng::Host& host();
 
-// Every model singleton destroyed and built again in place, as on a restart.
-void rebuildModels();
-
 class ScreenTest : public EngineTest {
 protected:
     void SetUp() override;
