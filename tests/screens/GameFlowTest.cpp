@@ -19,25 +19,12 @@
 #include "screens/PassManageView.h"
 #include "ui/Button.h"
 
+using screentest::findIn;
 using screentest::ScreenTest;
+using screentest::widget;
 using screentest::worldCentre;
 
 namespace {
-
-template <class T>
-T* widget(MainScene* scene) {
-    for (eng::Node* n : scene->getWidgetContainer()->getChildren())
-        if (auto* w = dynamic_cast<T*>(n)) return w;
-    return nullptr;
-}
-
-template <class T>
-T* findIn(eng::Node* root) {
-    if (auto* t = dynamic_cast<T*>(root)) return t;
-    for (eng::Node* child : root->getChildren())
-        if (T* t = findIn<T>(child)) return t;
-    return nullptr;
-}
 
 eng::Node* byTag(eng::Node* root, int tag) {
     if (root->getTag() == tag) return root;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/MainScene.h"
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
 
-class MainScene;
 namespace eng {
 class Host;
 }
@@ -64,5 +64,22 @@ protected:
 
 // The centre of a node in window coordinates.
 eng::Vec2 worldCentre(const eng::Node* node);
+
+// The first widget of type T on the scene's widget layer, or null.
+template <class T>
+T* widget(MainScene* scene) {
+    for (eng::Node* n : scene->getWidgetContainer()->getChildren())
+        if (auto* w = dynamic_cast<T*>(n)) return w;
+    return nullptr;
+}
+
+// The first node of type T in the tree under root (root included), or null.
+template <class T>
+T* findIn(eng::Node* root) {
+    if (auto* t = dynamic_cast<T*>(root)) return t;
+    for (eng::Node* child : root->getChildren())
+        if (T* t = findIn<T>(child)) return t;
+    return nullptr;
+}
 
 }  // namespace screentest
