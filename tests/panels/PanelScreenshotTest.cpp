@@ -1,7 +1,6 @@
 // Headless pictures of help, settings (both pages), the share card, the follow offer and the
 // exchange page in English and Chinese, each checked for its card on screen and its texts.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "PanelsTestSupport.h"
@@ -13,25 +12,14 @@
 #include "screens/SetPanel.h"
 #include "screens/SharePanel.h"
 #include "screens/ShopPanel.h"
+#include "support/PngPixels.h"
 
 using panelstest::PanelsTest;
 
 namespace {
 
-struct Pixels {
-    SDL_Surface* s = nullptr;
-    explicit Pixels(const std::string& path) {
-        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Pixels() { SDL_FreeSurface(s); }
-    eng::Color3B at(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(s->pixels) + (s->h - 1 - y) * s->pitch;
-        const uint8_t* p = row + x * 4;
-        return eng::Color3B(p[0], p[1], p[2]);
-    }
+struct Pixels : PngPixels {
+    using PngPixels::PngPixels;
     // How many distinct coarse colours a rectangle holds: text and pictures make many.
     int variety(const eng::Rect& r) const {
         std::vector<int> seen;

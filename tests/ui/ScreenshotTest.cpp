@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Sprite.h"
 #include "engine/resource/FileUtils.h"
+#include "support/PngPixels.h"
 #include "ui/Button.h"
 #include "ui/Checkbox.h"
 #include "ui/Dialog.h"
@@ -35,21 +35,8 @@ protected:
     std::vector<std::string> m_paths;
 };
 
-struct Pixels {
-    SDL_Surface* s = nullptr;
-    explicit Pixels(const std::string& path) {
-        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Pixels() { SDL_FreeSurface(s); }
-    // (x, y) in design points, y up.
-    Color3B at(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(s->pixels) + (s->h - 1 - y) * s->pitch;
-        const uint8_t* p = row + x * 4;
-        return Color3B(p[0], p[1], p[2]);
-    }
+struct Pixels : PngPixels {
+    using PngPixels::PngPixels;
     // Whether some pixel of the rectangle is close to the colour.
     bool has(eng::Rect r, Color3B c, int tolerance = 40) const {
         for (int y = static_cast<int>(r.getMinY()); y < static_cast<int>(r.getMaxY()); ++y)
