@@ -1,38 +1,8 @@
 #include "GameInput.h"
 
-#include <climits>
-
 #include "app/MainScene.h"
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
-#include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
 #include "play/PassView.h"
-#include "play/VirtualFingers.h"
-
-// Sees every real finger first and lets it through; taps off the direction buttons are kept.
-class GameTapWatcher : public eng::TargetedTouchDelegate {
-public:
-    GameTapWatcher(ReplayRecorder* rec, const long* frame) : m_rec(rec), m_frame(frame) {
-        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, INT_MIN, false);
-    }
-    ~GameTapWatcher() override {
-        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-            static_cast<eng::TargetedTouchDelegate*>(this));
-    }
-    bool onTouchBegan(eng::Touch* t) override {
-        if (VirtualFingers::isVirtual(t->getID()) || *m_frame < 0) return false;
-        PassView* view = PassView::getRunning();
-        int r = view ? view->getTouchResult(t->getLocation()) : 0;
-        bool direction = r == 1 || r == 4 || r == 5 || r == 7;
-        if (!direction) m_rec->tap(*m_frame, t->getLocation());
-        return false;
-    }
-
-private:
-    ReplayRecorder* m_rec;
-    const long* m_frame;
-};
 
 GameInput::GameInput() = default;
 GameInput::~GameInput() = default;
@@ -48,7 +18,7 @@ bool GameInput::useReplay(const std::string& path, std::string& error) {
 void GameInput::recordTo(const std::string& path) {
     m_recordPath = path;
     m_recorder = std::make_unique<ReplayRecorder>();
-    m_taps = std::make_unique<GameTapWatcher>(m_recorder.get(), &m_frame);
+    m_taps = std::make_unique<ReplayTapWatcher>(m_recorder.get(), &m_frame, true);
 }
 
 void GameInput::beforeFrame() {

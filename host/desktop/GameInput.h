@@ -9,8 +9,6 @@
 #include "play/PassView.h"
 #include "play/ReplayDriver.h"
 
-class GameTapWatcher;
-
 class GameInput {
 public:
     // Frames the game runs on after the last scripted line.
@@ -31,7 +29,7 @@ public:
 private:
     std::unique_ptr<ReplayDriver> m_replay;
     std::unique_ptr<ReplayRecorder> m_recorder;
-    std::unique_ptr<GameTapWatcher> m_taps;
+    std::unique_ptr<ReplayTapWatcher> m_taps;
     std::string m_recordPath;
     long m_lastEventFrame = 0;
     long m_frame = -1;  // -1 until the main scene is on stage

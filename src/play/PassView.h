@@ -100,6 +100,8 @@ public:
     bool onKey(int key, bool down) override;
     // The centre of a direction button in window coordinates.
     eng::Vec2 buttonCentre(int tag) const;
+    // The same for the button a VirtualFingers bit stands for (keys and replays press these).
+    eng::Vec2 buttonCentreForBit(unsigned bit) const;
     // The held direction buttons as a mask of VirtualFingers bits.
     unsigned heldMask() const;
 

@@ -104,6 +104,10 @@ Vec2 PassView::buttonCentre(int tag) const {
     return b ? m_controls->convertToWorldSpace(b->getPosition()) : Vec2();
 }
 
+Vec2 PassView::buttonCentreForBit(unsigned bit) const {
+    return buttonCentre(tagForBit(bit));
+}
+
 unsigned PassView::heldMask() const {
     unsigned m = 0;
     if (m_touches.isPressed(TouchBookkeeping::kUp)) m |= VirtualFingers::kUp;
@@ -119,6 +123,6 @@ bool PassView::onKey(int key, bool down) {
     unsigned mask = down ? (m_keyMask | bit) : (m_keyMask & ~bit);
     if (mask == m_keyMask) return true;
     m_keyMask = mask;
-    m_keys.setHeld(mask, [this](unsigned b) { return buttonCentre(tagForBit(b)); });
+    m_keys.setHeld(mask, [this](unsigned b) { return buttonCentreForBit(b); });
     return true;
 }

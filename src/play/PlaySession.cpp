@@ -1,6 +1,5 @@
 #include "play/PlaySession.h"
 
-#include <climits>
 #include <cstdio>
 
 #include "action/AnimatePacker.h"
@@ -16,30 +15,6 @@
 #include "model/Singleton.h"
 #include "play/PassView.h"
 #include "play/PassViewHooks.h"
-
-// Sees every new finger first and lets it through; taps off the direction buttons are recorded.
-class TapWatcher : public eng::TargetedTouchDelegate {
-public:
-    TapWatcher(ReplayRecorder* rec, const long* frame) : m_rec(rec), m_frame(frame) {
-        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, INT_MIN, false);
-    }
-    ~TapWatcher() override {
-        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-            static_cast<eng::TargetedTouchDelegate*>(this));
-    }
-    bool onTouchBegan(eng::Touch* t) override {
-        if (VirtualFingers::isVirtual(t->getID())) return false;
-        PassView* view = PassView::getRunning();
-        int r = view ? view->getTouchResult(t->getLocation()) : 0;
-        bool direction = r == 1 || r == 4 || r == 5 || r == 7;
-        if (!direction) m_rec->tap(*m_frame, t->getLocation());
-        return false;
-    }
-
-private:
-    ReplayRecorder* m_rec;
-    const long* m_frame;
-};
 
 namespace {
 const char* const kPacks[] = {"animation/animation.xml", "animation/sea_animation.xml",
@@ -104,7 +79,7 @@ void PlaySession::watch() {
     };
     if (!m_recordPath.empty()) {
         m_recorder = std::make_unique<ReplayRecorder>();
-        m_taps = std::make_unique<TapWatcher>(m_recorder.get(), &m_frame);
+        m_taps = std::make_unique<ReplayTapWatcher>(m_recorder.get(), &m_frame, false);
     }
 }
 

@@ -9,8 +9,6 @@
 #include "model/PassInfo.h"
 #include "play/ReplayDriver.h"
 
-class TapWatcher;
-
 class PlaySession {
 public:
     PlaySession();
@@ -48,7 +46,7 @@ private:
     std::unique_ptr<ReplayDriver> m_replay;
     long m_lastEventFrame = 0;
     std::unique_ptr<ReplayRecorder> m_recorder;
-    std::unique_ptr<TapWatcher> m_taps;
+    std::unique_ptr<ReplayTapWatcher> m_taps;
     std::string m_recordPath;
     bool m_haveReport = false;
     Report m_report;

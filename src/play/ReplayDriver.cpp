@@ -1,23 +1,10 @@
 #include "play/ReplayDriver.h"
 
+#include <climits>
+
 #include "engine/app/Director.h"
 #include "play/OperateMenuNode.h"
 #include "play/PassView.h"
-
-namespace {
-int tagForBit(unsigned bit) {
-    switch (bit) {
-        case VirtualFingers::kUp:
-            return OperateMenuNode::kUp;
-        case VirtualFingers::kDown:
-            return OperateMenuNode::kDown;
-        case VirtualFingers::kLeft:
-            return OperateMenuNode::kLeft;
-        default:
-            return OperateMenuNode::kRight;
-    }
-}
-}  // namespace
 
 void ReplayDriver::feed(long frame) {
     const auto& events = m_script.events();
@@ -27,8 +14,7 @@ void ReplayDriver::feed(long frame) {
             case ReplayEvent::kHeld: {
                 PassView* view = PassView::getRunning();
                 if (!view) break;  // no level on stage: there are no buttons to hold
-                m_fingers.setHeld(e.held,
-                                  [view](unsigned bit) { return view->buttonCentre(tagForBit(bit)); });
+                m_fingers.setHeld(e.held, [view](unsigned bit) { return view->buttonCentreForBit(bit); });
                 break;
             }
             case ReplayEvent::kTap:
@@ -69,4 +55,24 @@ void ReplayRecorder::tap(long frame, const eng::Vec2& p) {
     e.kind = ReplayEvent::kTap;
     e.point = p;
     m_script.add(e);
+}
+
+ReplayTapWatcher::ReplayTapWatcher(ReplayRecorder* rec, const long* frame, bool waitForFrameZero)
+    : m_rec(rec), m_frame(frame), m_waitForFrameZero(waitForFrameZero) {
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, INT_MIN, false);
+}
+
+ReplayTapWatcher::~ReplayTapWatcher() {
+    eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
+        static_cast<eng::TargetedTouchDelegate*>(this));
+}
+
+bool ReplayTapWatcher::onTouchBegan(eng::Touch* t) {
+    if (VirtualFingers::isVirtual(t->getID()) || (m_waitForFrameZero && *m_frame < 0)) return false;
+    PassView* view = PassView::getRunning();
+    int r = view ? view->getTouchResult(t->getLocation()) : 0;
+    bool direction = r == OperateMenuNode::kUp || r == OperateMenuNode::kDown ||
+                     r == OperateMenuNode::kLeft || r == OperateMenuNode::kRight;
+    if (!direction) m_rec->tap(*m_frame, t->getLocation());
+    return false;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "engine/input/TouchDispatcher.h"
 #include "play/ReplayScript.h"
 #include "play/VirtualFingers.h"
 
@@ -36,4 +37,19 @@ public:
 private:
     ReplayScript m_script;
     unsigned m_held = 0;
+};
+
+// Sees every real finger first and lets it through; taps off the direction buttons go to the
+// recorder at the frame *frame. With waitForFrameZero, taps while *frame is still negative (the
+// game is not counting frames yet) are not kept.
+class ReplayTapWatcher : public eng::TargetedTouchDelegate {
+public:
+    ReplayTapWatcher(ReplayRecorder* rec, const long* frame, bool waitForFrameZero);
+    ~ReplayTapWatcher() override;
+    bool onTouchBegan(eng::Touch* t) override;
+
+private:
+    ReplayRecorder* m_rec;
+    const long* m_frame;
+    bool m_waitForFrameZero;
 };
