@@ -1,4 +1,5 @@
-// Decoding of TMX tile data: CSV, base64, zlib and gzip, and the <data> element that holds them.
+// Decoding of TMX tile data: CSV, zlib and gzip (base64 is engine/base/Base64.h), and the <data>
+// element that holds them.
 // Every decoder checks its input against the size it expects and says what is wrong.
 #pragma once
 
@@ -17,8 +18,6 @@ namespace tmx {
 bool parseInt(const char* text, int& out);
 bool parseFloat(const char* text, float& out);
 
-// Standard alphabet, whitespace skipped, "=" padding only at the end.
-bool decodeBase64(const std::string& text, std::string& out, std::string& why);
 // Inflates a zlib (or, with gzip, a gzip) stream that must give exactly `expected` bytes.
 bool inflateExactly(const std::string& in, bool gzip, size_t expected, std::string& out, std::string& why);
 // Comma-separated decimal gids; a trailing comma is tolerated.

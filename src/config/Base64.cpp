@@ -1,18 +1,11 @@
 #include "config/Base64.h"
 
+#include "engine/base/Base64.h"
+
 namespace base64 {
 namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int valueOf(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
 
 }  // namespace
 
@@ -42,29 +35,13 @@ std::string encode(const std::string& bytes) {
 }
 
 std::string decode(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    unsigned acc = 0;
-    int count = 0;
-    for (char c : text) {
-        int v = valueOf(c);
-        if (v < 0) break;
-        acc = (acc << 6) | static_cast<unsigned>(v);
-        if (++count == 4) {
-            out += static_cast<char>((acc >> 16) & 0xFF);
-            out += static_cast<char>((acc >> 8) & 0xFF);
-            out += static_cast<char>(acc & 0xFF);
-            acc = 0;
-            count = 0;
-        }
-    }
-    // A final group of k characters (2 or 3) carries k - 1 bytes; a lone character carries none.
-    if (count == 2) {
-        out += static_cast<char>((acc >> 4) & 0xFF);
-    } else if (count == 3) {
-        out += static_cast<char>((acc >> 10) & 0xFF);
-        out += static_cast<char>((acc >> 2) & 0xFF);
-    }
+    // Only the leading run of alphabet characters counts, and a lone character at its end carries
+    // no byte; what is left, padded to whole groups, is what the engine's strict decoder takes.
+    size_t n = 0;
+    while (n < text.size() && eng::base64::value(text[n]) >= 0) ++n;
+    if (n % 4 == 1) --n;
+    std::string out, why;
+    eng::base64::decode(text.substr(0, n) + std::string((4 - n % 4) % 4, '='), out, why);
     return out;
 }
 
