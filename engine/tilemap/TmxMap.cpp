@@ -40,18 +40,7 @@ bool TmxMap::loadFile(const std::string& fullPath) {
     m_path = fullPath;
     XmlElement root;
     std::string why;
-    if (!parseXmlTreeFile(fullPath, root, why)) {
-        m_error = why;
-        logLine("tile map: %s", why.c_str());
-        return false;
-    }
-    bool ok = readMap(root);
-    if (!ok) {
-        std::string err = m_error;
-        clear();
-        m_error = err;
-    }
-    return ok;
+    return readParsed(parseXmlTreeFile(fullPath, root, why), root, why);
 }
 
 bool TmxMap::loadBuffer(const char* data, size_t len, const std::string& mapPath) {
@@ -59,7 +48,11 @@ bool TmxMap::loadBuffer(const char* data, size_t len, const std::string& mapPath
     m_path = mapPath;
     XmlElement root;
     std::string why;
-    if (!parseXmlTree(data, len, mapPath, root, why)) {
+    return readParsed(parseXmlTree(data, len, mapPath, root, why), root, why);
+}
+
+bool TmxMap::readParsed(bool parsed, const XmlElement& root, const std::string& why) {
+    if (!parsed) {
         m_error = why;
         logLine("tile map: %s", why.c_str());
         return false;

@@ -56,6 +56,8 @@ public:
 private:
     bool fail(int line, const std::string& what);
     bool fail(const std::string& file, int line, const std::string& what);
+    // The parser's complaint, or the map read from its tree; a map that fails keeps only the error.
+    bool readParsed(bool parsed, const XmlElement& root, const std::string& why);
     bool readMap(const XmlElement& root);
     bool readTileset(const XmlElement& e, const std::string& relativeTo);
     bool readTilesetBody(const XmlElement& e, const std::string& file, TmxTileset& ts);
