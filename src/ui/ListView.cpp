@@ -7,7 +7,6 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
-#include "engine/render/ClippingRegion.h"
 #include "engine/scene/Scene.h"
 #include "ui/ScrollBar.h"
 
@@ -43,23 +42,6 @@ bool ListView::init(const eng::Size& size, int columns, int direction, bool scro
     m_bar->setVisible(false);
     addChild(m_bar, 2);
     return true;
-}
-
-void ListView::onEnter() {
-    eng::Node::onEnter();
-    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-}
-
-void ListView::onExit() {
-    eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
-    eng::Node::onExit();
-}
-
-void ListView::visit(eng::Renderer& r, const eng::Affine& parentToWorld) {
-    if (!isVisible()) return;
-    eng::ClippingRegion::Scope clip(
-        r, eng::ClippingRegion::forNode(parentToWorld * nodeToParentTransform(), getContentSize()));
-    eng::Node::visit(r, parentToWorld);
 }
 
 void ListView::addItem(eng::Node* node) {
@@ -105,11 +87,6 @@ void ListView::layout() {
         float last = n ? m_items[n - 1].node->getContentSize().width : 0;
         m_content->setContentSize(eng::Size(std::max(m_viewSize.width, x + last + m_gap), m_viewSize.height));
     }
-}
-
-bool ListView::pointInView(Vec2 point) const {
-    Vec2 p = getParent() ? getParent()->convertToNodeSpace(point) : point;
-    return boundingBox().containsPoint(p);
 }
 
 bool ListView::onTouchBegan(eng::Touch* touch) {

@@ -6,15 +6,14 @@
 #include <functional>
 #include <vector>
 
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Node.h"
+#include "ui/ClippedTouchView.h"
 
 namespace eng {
 class LayerColor;
 }
 class ScrollBar;
 
-class ListView : public eng::Node, public eng::TargetedTouchDelegate {
+class ListView : public ui::ClippedTouchView {
 public:
     static constexpr int kVertical = 1;
     static constexpr int kHorizontal = 2;
@@ -33,21 +32,15 @@ public:
     int getSelectedIndex() const { return m_selected; }
     void showScrollBar(bool show) { m_showScrollBar = show; }
     void setOnItemClickedHandler(ClickHandler h) { m_handler = std::move(h); }
-    // Whether a point (world space) lies in the list's box.
-    bool pointInView(eng::Vec2 point) const;
 
     size_t getItemCount() const { return m_items.size(); }
     eng::Node* getItem(size_t i) const { return m_items[i].node; }
     eng::LayerColor* getContent() const { return m_content; }
     ScrollBar* getScrollBar() const { return m_bar; }
 
-    void onEnter() override;
-    void onExit() override;
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
-    void onTouchCancelled(eng::Touch* touch) override { onTouchEnded(touch); }
-    void visit(eng::Renderer& r, const eng::Affine& parentToWorld) override;
 
 private:
     struct Item {
@@ -68,7 +61,6 @@ private:
     int m_direction = kVertical;
     float m_gap = 0;
     bool m_scrollEnabled = true;
-    int m_touchPriority = 0;
     eng::LayerColor* m_content = nullptr;
     std::vector<Item> m_items;
     ClickHandler m_handler;

@@ -8,7 +8,6 @@
 #include "engine/action/Move.h"
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
-#include "engine/render/ClippingRegion.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 
@@ -46,22 +45,9 @@ bool PageView::init(const eng::Size& size, bool mask) {
     return true;
 }
 
-void PageView::onEnter() {
-    eng::Node::onEnter();
-    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-}
-
 void PageView::onExit() {
-    eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+    ui::ClippedTouchView::onExit();
     m_touchFree = true;
-    eng::Node::onExit();
-}
-
-void PageView::visit(eng::Renderer& r, const eng::Affine& parentToWorld) {
-    if (!isVisible()) return;
-    eng::ClippingRegion::Scope clip(
-        r, eng::ClippingRegion::forNode(parentToWorld * nodeToParentTransform(), getContentSize()));
-    eng::Node::visit(r, parentToWorld);
 }
 
 void PageView::addPage(PageViewNode* page) {
@@ -188,11 +174,6 @@ void PageView::toPosition(Vec2 point, float seconds) {
     eng::Action* move = eng::EaseBounceOut::create(eng::MoveTo::create(seconds, point));
     move->setTag(kMoveTag);
     m_content->runAction(move);
-}
-
-bool PageView::pointInView(Vec2 world) const {
-    Vec2 p = getParent() ? getParent()->convertToNodeSpace(world) : world;
-    return boundingBox().containsPoint(p);
 }
 
 bool PageView::onTouchBegan(eng::Touch* touch) {

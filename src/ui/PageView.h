@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
+#include "ui/ClippedTouchView.h"
 
 namespace eng {
 class LayerColor;
@@ -23,7 +23,7 @@ public:
     virtual void onPageFar() {}
 };
 
-class PageView : public eng::Node, public eng::TargetedTouchDelegate {
+class PageView : public ui::ClippedTouchView {
 public:
     static constexpr int kMoveTag = 100;
     static PageView* create(const eng::Size& size, bool mask);
@@ -48,13 +48,11 @@ public:
     // Where the content rests when a page is current.
     float pageOffset(int index) const;
 
-    void onEnter() override;
+    // A touch held when the pager leaves the stage is forgotten.
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
-    void onTouchCancelled(eng::Touch* touch) override { onTouchEnded(touch); }
-    void visit(eng::Renderer& r, const eng::Affine& parentToWorld) override;
 
     // Written directly by the owner.
     std::function<void(PageViewNode*, eng::Vec2)> m_clickHandler;
@@ -66,14 +64,12 @@ private:
     void layoutDots();
     void placeMarker();
     void tellPages();
-    bool pointInView(eng::Vec2 world) const;
 
     bool m_maskEnabled = false;
     float m_firstPageOffset = 0;
     bool m_clicking = false;
     bool m_moved = false;
     bool m_touchFree = true;
-    int m_touchPriority = 0;
     int m_current = 0;
     eng::Vec2 m_lastPoint, m_firstPoint;
     eng::LayerColor* m_content = nullptr;  // children

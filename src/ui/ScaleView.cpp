@@ -34,13 +34,6 @@ void ScaleView::onExit() {
     eng::Node::onExit();
 }
 
-void ScaleView::visit(eng::Renderer& r, const eng::Affine& parentToWorld) {
-    if (!isVisible()) return;
-    eng::ClippingRegion::Scope clip(
-        r, eng::ClippingRegion::forNode(parentToWorld * nodeToParentTransform(), getContentSize()));
-    eng::Node::visit(r, parentToWorld);
-}
-
 void ScaleView::addNode(eng::Node* node, int z) {
     if (node) m_content->addChild(node, z);
 }

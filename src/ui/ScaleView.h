@@ -6,9 +6,9 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Node.h"
+#include "engine/render/ClippingRegion.h"
 
-class ScaleView : public eng::Node, public eng::StandardTouchDelegate {
+class ScaleView : public eng::ClippingNode, public eng::StandardTouchDelegate {
 public:
     static ScaleView* create(const eng::Size& size, eng::Node* content, int touchPriority);
     bool init(const eng::Size& size, eng::Node* content, int touchPriority);
@@ -28,7 +28,6 @@ public:
     void onTouchesMoved(const std::vector<eng::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches) override { onTouchesEnded(touches); }
-    void visit(eng::Renderer& r, const eng::Affine& parentToWorld) override;
 
 private:
     // The x and y ranges the content's centre may take at its scale.

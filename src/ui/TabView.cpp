@@ -6,7 +6,6 @@
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/label/LabelTTF.h"
-#include "engine/render/ClippingRegion.h"
 #include "engine/render/Sprite.h"
 #include "ui/BorderNode.h"
 
@@ -214,27 +213,9 @@ void TabView::removeView(ITabView* listener) {
     m_listeners.pop_back();
 }
 
-void TabView::onEnter() {
-    eng::Node::onEnter();
-    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-}
-
-void TabView::onExit() {
-    eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
-    eng::Node::onExit();
-}
-
-void TabView::visit(eng::Renderer& r, const eng::Affine& parentToWorld) {
-    if (!isVisible()) return;
-    eng::ClippingRegion::Scope clip(
-        r, eng::ClippingRegion::forNode(parentToWorld * nodeToParentTransform(), getContentSize()));
-    eng::Node::visit(r, parentToWorld);
-}
-
 bool TabView::onTouchBegan(eng::Touch* touch) {
     if (!isVisible()) return false;
-    Vec2 p = getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-    if (!boundingBox().containsPoint(p)) return false;
+    if (!pointInView(touch->getLocation())) return false;
     Vec2 inBar = m_tabBar->convertToNodeSpace(touch->getLocation());
     for (size_t i = 0; i < m_labels.size(); ++i) {
         if (m_labels[i]->boundingBox().containsPoint(inBar)) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
+#include "ui/ClippedTouchView.h"
 
 namespace eng {
 class LabelTTF;
@@ -41,7 +41,7 @@ private:
     eng::Color3B m_selectedColor;
 };
 
-class TabView : public eng::Node, public eng::TargetedTouchDelegate {
+class TabView : public ui::ClippedTouchView {
 public:
     enum Edge { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8, kNoBorder = 16 };
     static TabView* create(const eng::Size& size, int style, const char* borderImage, const char* tabImage,
@@ -63,12 +63,8 @@ public:
     TabLabel* getTabLabel(size_t i) const { return m_labels[i]; }
     eng::Node* getTabBar() const { return m_tabBar; }
     eng::Node* getTabContent(size_t i) const { return i < m_contents.size() ? m_contents[i].get() : nullptr; }
-    void setTouchPriority(int p) { m_touchPriority = p; }
 
-    void onEnter() override;
-    void onExit() override;
     bool onTouchBegan(eng::Touch* touch) override;
-    void visit(eng::Renderer& r, const eng::Affine& parentToWorld) override;
 
 private:
     int edge() const { return m_style & 15; }
@@ -80,7 +76,6 @@ private:
     eng::Size m_boxSize;
     eng::Size m_tabSize{30, 30};
     int m_style = 16;
-    int m_touchPriority = 0;
     eng::Node* m_tabBar = nullptr;  // child
     int m_current = -1;
     std::string m_tabImage, m_selectedTabImage;

@@ -8,7 +8,6 @@
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/label/LabelTTF.h"
-#include "engine/render/ClippingRegion.h"
 #include "engine/scene/Scene.h"
 #include "ui/ScrollBar.h"
 
@@ -72,28 +71,6 @@ float Text::getTextHeight() const {
 
 ScrollBar* Text::getScrollBar() const {
     return static_cast<ScrollBar*>(getChildByTag(kScrollBarTag));
-}
-
-void Text::onEnter() {
-    eng::Node::onEnter();
-    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-}
-
-void Text::onExit() {
-    eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
-    eng::Node::onExit();
-}
-
-void Text::visit(eng::Renderer& r, const eng::Affine& parentToWorld) {
-    if (!isVisible()) return;
-    eng::ClippingRegion::Scope clip(
-        r, eng::ClippingRegion::forNode(parentToWorld * nodeToParentTransform(), getContentSize()));
-    eng::Node::visit(r, parentToWorld);
-}
-
-bool Text::pointInView(Vec2 point) const {
-    Vec2 p = getParent() ? getParent()->convertToNodeSpace(point) : point;
-    return boundingBox().containsPoint(p);
 }
 
 bool Text::onTouchBegan(eng::Touch* touch) {
