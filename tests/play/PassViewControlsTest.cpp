@@ -1,4 +1,5 @@
-// Fingers on the level's controls through the engine's touch dispatch, and the tutorial of level 1.
+// Fingers on the level's controls through the engine's touch dispatch, the taps a recording keeps,
+// and the tutorial of level 1.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "play/OperateMenuNode.h"
 #include "play/PassView.h"
 #include "play/PassViewHooks.h"
+#include "play/ReplayDriver.h"
 
 using eng::Vec2;
 
@@ -102,6 +104,43 @@ public:
     std::function<void()> arrival;
     bool closed = false;
 };
+
+TEST_F(PassViewControlsTest, TheTapWatcherKeepsRealTapsOffTheButtons) {
+    build();
+    const Vec2 empty(10, 900);
+    struct Case {
+        const char* what;
+        int id;
+        bool onButton;
+        long frame;
+        bool waitForFrameZero;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a tap on empty screen", 1, false, 5, false, true},
+        {"a press on a direction button", 1, true, 5, false, false},
+        {"a key's or a replay's finger", VirtualFingers::kFirstId, false, 5, false, false},
+        {"before the game counts frames", 1, false, -1, true, false},
+        {"the game's first counted frame", 1, false, 0, true, true},
+        {"a level run's negative frame", 1, false, -1, false, true},
+    };
+    for (const Case& c : cases) {
+        ReplayRecorder rec;
+        long frame = c.frame;
+        {
+            ReplayTapWatcher watcher(&rec, &frame, c.waitForFrameZero);
+            Finger f(c.id);
+            f.down(c.onButton ? at(OperateMenuNode::kLeft) : empty);
+            f.up();
+        }
+        const auto& events = rec.script().events();
+        ASSERT_EQ(events.size(), c.kept ? 1u : 0u) << c.what;
+        if (!c.kept) continue;
+        EXPECT_EQ(events[0].kind, ReplayEvent::kTap) << c.what;
+        EXPECT_EQ(events[0].frame, c.frame) << c.what;
+        EXPECT_EQ(events[0].point, empty) << c.what;
+    }
+}
 
 TEST_F(PassViewControlsTest, TheTutorialBlocksThenOnlyTakesRightAndPause) {
     FakeGuide* guide = nullptr;
