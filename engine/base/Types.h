@@ -55,10 +55,6 @@ struct Rect {
     bool containsPoint(Vec2 p) const {
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }
-    bool intersectsRect(const Rect& r) const {
-        return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
-                 r.getMaxY() < getMinY());
-    }
     bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 };
 
@@ -93,7 +89,6 @@ struct Affine {
         float inv = 1.0f / det;
         return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
-    bool isTranslationOnly() const { return a == 1 && b == 0 && c == 0 && d == 1; }
 };
 
 Rect applyToRect(const Affine& t, const Rect& r);

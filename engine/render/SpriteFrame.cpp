@@ -22,9 +22,4 @@ bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const
     return true;
 }
 
-Rect SpriteFrame::getTextureRegion() const {
-    if (!m_rotated) return m_rect;
-    return Rect(m_rect.origin.x, m_rect.origin.y, m_rect.size.height, m_rect.size.width);
-}
-
 }  // namespace eng

@@ -25,8 +25,6 @@ public:
     bool isRotated() const { return m_rotated; }
     const Vec2& getOffset() const { return m_offset; }
     const Size& getOriginalSize() const { return m_originalSize; }
-    // The pixels the frame covers in the texture (width and height swapped when rotated).
-    Rect getTextureRegion() const;
 
 private:
     RefPtr<Texture2D> m_texture;

@@ -49,10 +49,6 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (frame) m_frames[name] = frame;
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-    m_frames.erase(name);
-}
-
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
     auto it = m_frames.find(name);
     if (it != m_frames.end()) return it->second.get();

@@ -22,7 +22,6 @@ public:
     // Removes the frames a sheet added (those still under its names).
     void removeSpriteFramesFromFile(const std::string& plist);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
-    void removeSpriteFrameByName(const std::string& name);
     // Null with a log line when no frame has the name.
     SpriteFrame* spriteFrameByName(const std::string& name) const;
     SpriteFrame* getSpriteFrame(const std::string& name) const { return spriteFrameByName(name); }

@@ -75,10 +75,6 @@ void TextureCache::removeTexture(Texture2D* tex) {
     }
 }
 
-void TextureCache::removeTextureForKey(const std::string& name) {
-    if (Texture2D* t = textureForKey(name)) removeTexture(t);
-}
-
 void TextureCache::removeAllTextures() {
     m_textures.clear();
 }

@@ -24,7 +24,6 @@ public:
     // Drops textures that nobody but the cache holds.
     void removeUnusedTextures();
     void removeTexture(Texture2D* tex);
-    void removeTextureForKey(const std::string& name);
     void removeAllTextures();
     size_t getTextureCount() const { return m_textures.size(); }
 

@@ -58,13 +58,6 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     for (auto& p : paths) m_searchPaths.push_back(searchDir(p));
 }
 
-void FileUtils::addSearchPath(const std::string& path, bool front) {
-    if (front)
-        m_searchPaths.insert(m_searchPaths.begin(), searchDir(path));
-    else
-        m_searchPaths.push_back(searchDir(path));
-}
-
 std::string FileUtils::findFullPath(const std::string& name) const {
     if (name.empty()) return "";
     if (name[0] == '/') return regularFileExists(name) ? name : "";
@@ -105,12 +98,6 @@ bool FileUtils::getFileData(const std::string& name, std::string& out) const {
     ss << in.rdbuf();
     out = ss.str();
     return true;
-}
-
-std::string FileUtils::getStringFromFile(const std::string& name) const {
-    std::string s;
-    getFileData(name, s);
-    return s;
 }
 
 void FileUtils::setWritablePath(const std::string& path) {

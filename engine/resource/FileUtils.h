@@ -12,7 +12,6 @@ public:
     static FileUtils& getInstance();
 
     void setSearchPaths(const std::vector<std::string>& paths);
-    void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
     // Absolute path of an asset name, or "" (with a log line) when no search path has it.
@@ -23,7 +22,6 @@ public:
 
     // Reads a whole file (asset name or absolute path); false and a log line on failure.
     bool getFileData(const std::string& name, std::string& out) const;
-    std::string getStringFromFile(const std::string& name) const;
 
     // The writable folder (the data dir), always ending in '/'; created on first set.
     const std::string& getWritablePath() const { return m_writablePath; }

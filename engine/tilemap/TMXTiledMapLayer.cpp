@@ -30,10 +30,6 @@ bool TMXLayer::init(std::shared_ptr<const TmxMap> map, size_t layerIndex) {
     return true;
 }
 
-Size TMXLayer::getLayerSize() const {
-    return Size(static_cast<float>(m_layer->width), static_cast<float>(m_layer->height));
-}
-
 Texture2D* TMXLayer::getCachedTexture() const {
     return m_cache ? m_cache->getTexture() : nullptr;
 }

@@ -30,8 +30,6 @@ public:
     // The cell's flip bits (kTmxFlip*).
     uint32_t tileFlagsAt(int col, int row) const { return m_layer->flagsAt(col, row); }
     const std::string& getLayerName() const { return m_layer->name; }
-    // In tiles.
-    Size getLayerSize() const;
     Size getMapTileSize() const { return m_map->getTileSize(); }
     const TmxProperties& getProperties() const { return m_layer->properties; }
     // Null when the tile has no properties.
