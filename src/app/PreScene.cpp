@@ -90,8 +90,12 @@ void PreScene::loadResources() {
 
 void PreScene::update(float dt) {
     m_elapsed += dt;
-    int oldPlayer = Singleton<UserDefultUtil>::getInstance()->getIntegerForKey("isOldPlayer", 0);
-    if (m_remoteResult == -1 && m_networkAvailable && !(m_elapsed >= kReturningPlayerWait && oldPlayer != 0))
+    // The store is read (and decoded) only once the wait is over, not every frame before it.
+    auto returningPlayer = [] {
+        return Singleton<UserDefultUtil>::getInstance()->getIntegerForKey("isOldPlayer", 0) != 0;
+    };
+    if (m_remoteResult == -1 && m_networkAvailable &&
+        !(m_elapsed >= kReturningPlayerWait && returningPlayer()))
         return;
     if (!m_loaded) return;
     unscheduleUpdate();
