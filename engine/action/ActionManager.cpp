@@ -121,10 +121,14 @@ void ActionManager::moveActionsTo(const Node* target, ActionManager* other, bool
 }
 
 void ActionManager::update(float dt) {
+    // Snapshot buffers kept between frames (a nested update gets fresh ones), so a frame
+    // reuses their capacity instead of allocating.
     std::vector<RefPtr<Node>> targets;
+    targets.swap(m_targetSnapshot);
+    std::vector<RefPtr<Action>> actions;
+    actions.swap(m_actionSnapshot);
     targets.reserve(m_order.size());
     for (const Node* t : m_order) targets.push_back(find(t)->target);
-    std::vector<RefPtr<Action>> actions;
     for (auto& target : targets) {
         Element* e = find(target.get());
         if (!e || e->paused) continue;
@@ -137,6 +141,11 @@ void ActionManager::update(float dt) {
             if (a->isDone()) removeAction(a.get());
         }
     }
+    // Released in the same order as before: the actions, then the targets.
+    actions.clear();
+    targets.clear();
+    m_actionSnapshot.swap(actions);
+    m_targetSnapshot.swap(targets);
 }
 
 }  // namespace eng

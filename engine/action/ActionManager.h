@@ -46,6 +46,9 @@ private:
 
     std::vector<const Node*> m_order;  // targets in order of first action
     std::unordered_map<const Node*, std::unique_ptr<Element>> m_elements;
+    // Reused for the per-frame snapshots in update().
+    std::vector<RefPtr<Node>> m_targetSnapshot;
+    std::vector<RefPtr<Action>> m_actionSnapshot;
 };
 
 }  // namespace eng

@@ -16,20 +16,31 @@ Scheduler::~Scheduler() = default;
 void Scheduler::update(float dt) {
     dt *= m_timeScale;
     m_updating = true;
-    // Snapshots: entries added during this frame run from the next one.
-    auto updates = m_updates;
+    // Snapshots: entries added during this frame run from the next one. The snapshot buffers
+    // are taken out while in use (a nested update gets fresh ones) and their capacity is kept,
+    // so a frame allocates nothing here.
+    std::vector<std::shared_ptr<UpdateEntry>> updates;
+    updates.swap(m_updateSnapshot);
+    updates.assign(m_updates.begin(), m_updates.end());
     for (auto& e : updates) {
         if (e->dead || e->paused) continue;
         RefPtr<Ref> keep(e->target);
         e->target->update(dt);
     }
-    auto timers = m_timers;
+    std::vector<std::shared_ptr<Timer>> timers;
+    timers.swap(m_timerSnapshot);
+    timers.assign(m_timers.begin(), m_timers.end());
     for (auto& t : timers) {
         if (t->dead || t->paused) continue;
         RefPtr<Ref> keep(t->target);
         fireTimer(*t, dt);
     }
     m_updating = false;
+    // Emptied for reuse; dead entries' targets are still released by the purge below.
+    updates.clear();
+    timers.clear();
+    m_updateSnapshot.swap(updates);
+    m_timerSnapshot.swap(timers);
     purge();
 }
 

@@ -78,6 +78,9 @@ private:
     bool m_purging = false;
     std::vector<std::shared_ptr<UpdateEntry>> m_updates;  // kept sorted by (priority, order)
     std::vector<std::shared_ptr<Timer>> m_timers;
+    // Reused for the per-frame snapshots in update().
+    std::vector<std::shared_ptr<UpdateEntry>> m_updateSnapshot;
+    std::vector<std::shared_ptr<Timer>> m_timerSnapshot;
     std::unordered_set<const Ref*> m_pausedTargets;
 };
 
