@@ -3,7 +3,6 @@
 #include "action/ActionRecipes.h"
 #include "config/ConfigRows.h"
 #include "config/LocalizedText.h"
-#include "engine/app/Director.h"
 #include "engine/label/LabelTTF.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
@@ -130,19 +129,10 @@ void GameBeginPanel::onFreeCoinBtnClicked(ui::Button* button) {
 
 void GameBeginPanel::onEnter() {
     IActionNode::onEnter();
-    if (!m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-        m_registered = true;
-    }
-    m_modal.enter();
+    m_claim.enter(this, m_touchPriority);
 }
 
 void GameBeginPanel::onExit() {
-    if (m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-            static_cast<eng::TargetedTouchDelegate*>(this));
-        m_registered = false;
-    }
-    m_modal.leave();
+    m_claim.leave(this);
     IActionNode::onExit();
 }

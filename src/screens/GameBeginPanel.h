@@ -43,6 +43,5 @@ private:
     int m_passId = 0;
     eng::RefPtr<GamePass> m_pass;
     ui::Button* m_freeCoinButton = nullptr;  // a child of the content
-    screens::ModalMark m_modal;
-    bool m_registered = false;
+    screens::ModalClaim m_claim;
 };

@@ -5,7 +5,6 @@
 #include "config/LocalizedText.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Scale.h"
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
@@ -238,19 +237,10 @@ void GameOverAndPanel::onFreeCoinBtnClicked(ui::Button* button) {
 
 void GameOverAndPanel::onEnter() {
     IActionNode::onEnter();
-    if (!m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-        m_registered = true;
-    }
-    m_modal.enter();
+    m_claim.enter(this, m_touchPriority);
 }
 
 void GameOverAndPanel::onExit() {
-    if (m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-            static_cast<eng::TargetedTouchDelegate*>(this));
-        m_registered = false;
-    }
-    m_modal.leave();
+    m_claim.leave(this);
     IActionNode::onExit();
 }

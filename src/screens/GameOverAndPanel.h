@@ -47,6 +47,5 @@ private:
     int m_touchPriority = 0;
     ui::Button* m_extraButton = nullptr;  // children of the content
     eng::Node* m_finger = nullptr;
-    screens::ModalMark m_modal;
-    bool m_registered = false;
+    screens::ModalClaim m_claim;
 };

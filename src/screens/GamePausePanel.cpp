@@ -4,7 +4,6 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Ease.h"
 #include "engine/action/Move.h"
-#include "engine/app/Director.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
 #include "model/Singleton.h"
@@ -96,11 +95,7 @@ void GamePausePanel::slide(int tag, const eng::Vec2& to, float delay, bool last)
 
 void GamePausePanel::onEnter() {
     eng::Layer::onEnter();
-    if (!m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-        m_registered = true;
-    }
-    m_modal.enter();
+    m_claim.enter(this, m_touchPriority);
     if (m_slidIn) return;
     m_slidIn = true;
     const float delays[] = {0, 0, 0.1f, 0.2f};
@@ -114,12 +109,7 @@ void GamePausePanel::onEnter() {
 }
 
 void GamePausePanel::onExit() {
-    if (m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-            static_cast<eng::TargetedTouchDelegate*>(this));
-        m_registered = false;
-    }
-    m_modal.leave();
+    m_claim.leave(this);
     eng::Layer::onExit();
 }
 

@@ -34,8 +34,7 @@ private:
     void slide(int tag, const eng::Vec2& to, float delay, bool last);
 
     int m_touchPriority = 0;
-    screens::ModalMark m_modal;
-    bool m_registered = false;
+    screens::ModalClaim m_claim;
     bool m_closing = false;
     bool m_slidIn = false;
 };

@@ -7,7 +7,6 @@
 #include "engine/action/Move.h"
 #include "engine/action/Scale.h"
 #include "engine/action/Visibility.h"
-#include "engine/app/Director.h"
 #include "engine/label/LabelTTF.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
@@ -318,20 +317,11 @@ void GameWinPanel::onFreeCoinBtnClicked(ui::Button* button) {
 
 void GameWinPanel::onEnter() {
     IActionNode::onEnter();
-    if (!m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-        m_registered = true;
-    }
-    m_modal.enter();
+    m_claim.enter(this, m_touchPriority);
 }
 
 void GameWinPanel::onExit() {
-    if (m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-            static_cast<eng::TargetedTouchDelegate*>(this));
-        m_registered = false;
-    }
-    m_modal.leave();
+    m_claim.leave(this);
     if (MainScene* scene = screens::mainScene())
         if (UILayer* bar = scene->getUILayer()) {
             bar->updateCoins(false, 0);

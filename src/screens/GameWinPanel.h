@@ -59,6 +59,5 @@ private:
     eng::Node* m_summary = nullptr;
     eng::Node* m_score = nullptr;
     eng::Node* m_buttonRow = nullptr;
-    screens::ModalMark m_modal;
-    bool m_registered = false;
+    screens::ModalClaim m_claim;
 };

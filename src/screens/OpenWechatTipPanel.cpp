@@ -2,7 +2,6 @@
 
 #include "engine/action/Composite.h"
 #include "engine/action/Scale.h"
-#include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/label/LabelTTF.h"
 #include "platform/PlatformUtil.h"
@@ -59,20 +58,11 @@ void OpenWechatTipPanel::onOkBtnClicked() {
 
 void OpenWechatTipPanel::onEnter() {
     eng::Layer::onEnter();
-    if (!m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-        m_registered = true;
-    }
-    m_modal.enter();
+    m_claim.enter(this, m_touchPriority);
     m_okButton->startCommonAction();
 }
 
 void OpenWechatTipPanel::onExit() {
-    if (m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-            static_cast<eng::TargetedTouchDelegate*>(this));
-        m_registered = false;
-    }
-    m_modal.leave();
+    m_claim.leave(this);
     eng::Layer::onExit();
 }

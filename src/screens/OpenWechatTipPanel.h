@@ -34,8 +34,7 @@ public:
 private:
     int m_touchPriority = 0;
     bool m_forRelive = false;
-    bool m_registered = false;
     ScreenRollTextNode* m_text = nullptr;  // children
     ui::Button* m_okButton = nullptr;
-    screens::ModalMark m_modal;
+    screens::ModalClaim m_claim;
 };

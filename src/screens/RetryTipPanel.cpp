@@ -4,7 +4,6 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Ease.h"
 #include "engine/action/Move.h"
-#include "engine/app/Director.h"
 #include "engine/label/LabelTTF.h"
 #include "screens/ScreenKit.h"
 #include "ui/Button.h"
@@ -47,10 +46,7 @@ bool RetryTipPanel::init(int touchPriority) {
 
 void RetryTipPanel::onEnter() {
     eng::Layer::onEnter();
-    if (!m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-        m_registered = true;
-    }
+    m_touches.claim(this, m_touchPriority);
     if (m_slidIn) return;
     m_slidIn = true;
     const eng::Vec2 to(getContentSize().width / 2, m_card->getPositionY());
@@ -58,11 +54,7 @@ void RetryTipPanel::onEnter() {
 }
 
 void RetryTipPanel::onExit() {
-    if (m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-            static_cast<eng::TargetedTouchDelegate*>(this));
-        m_registered = false;
-    }
+    m_touches.release(this);
     eng::Layer::onExit();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "screens/ScreenKit.h"
 
 class RetryTipPanel : public eng::Layer, public eng::TargetedTouchDelegate {
 public:
@@ -29,5 +30,5 @@ private:
     eng::Node* m_label = nullptr;
     bool m_closing = false;
     bool m_slidIn = false;
-    bool m_registered = false;
+    screens::TouchClaim m_touches;
 };

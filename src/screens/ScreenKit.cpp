@@ -5,6 +5,7 @@
 #include "config/SystemUtil.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "play/PassView.h"
@@ -124,6 +125,30 @@ void ModalMark::leave() {
     if (!m_counted) return;
     m_counted = false;
     if (MainScene* scene = mainScene()) --scene->m_modalPanelCount;
+}
+
+bool TouchClaim::claim(eng::TargetedTouchDelegate* panel, int touchPriority) {
+    if (m_claimed) return false;
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(panel, touchPriority, true);
+    m_claimed = true;
+    return true;
+}
+
+bool TouchClaim::release(eng::TargetedTouchDelegate* panel) {
+    if (!m_claimed) return false;
+    eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(panel);
+    m_claimed = false;
+    return true;
+}
+
+void ModalClaim::enter(eng::TargetedTouchDelegate* panel, int touchPriority) {
+    m_touches.claim(panel, touchPriority);
+    m_modal.enter();
+}
+
+void ModalClaim::leave(eng::TargetedTouchDelegate* panel) {
+    m_touches.release(panel);
+    m_modal.leave();
 }
 
 }  // namespace screens

@@ -16,7 +16,8 @@ class StrokeLabel;
 }  // namespace ui
 namespace eng {
 class LabelTTF;
-}
+class TargetedTouchDelegate;
+}  // namespace eng
 class MainScene;
 class PassView;
 
@@ -74,6 +75,32 @@ public:
 
 private:
     bool m_counted = false;
+};
+
+// A panel's hold on every touch while it is on stage: a swallowing targeted delegate at its
+// priority, registered once however often the panel re-enters, unregistered on leaving.
+class TouchClaim {
+public:
+    // Whether this call registered it.
+    bool claim(eng::TargetedTouchDelegate* panel, int touchPriority);
+    // Whether this call unregistered it.
+    bool release(eng::TargetedTouchDelegate* panel);
+    bool isClaimed() const { return m_claimed; }
+
+private:
+    bool m_claimed = false;
+};
+
+// What a modal panel holds while on stage: its touches, then its share of the modal count; on
+// leaving it gives them back in the same order.
+class ModalClaim {
+public:
+    void enter(eng::TargetedTouchDelegate* panel, int touchPriority);
+    void leave(eng::TargetedTouchDelegate* panel);
+
+private:
+    TouchClaim m_touches;
+    ModalMark m_modal;
 };
 
 }  // namespace screens

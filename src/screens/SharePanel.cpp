@@ -4,7 +4,6 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Ease.h"
 #include "engine/action/Move.h"
-#include "engine/app/Director.h"
 #include "platform/MusicEffectUtil.h"
 #include "platform/PlatformUtil.h"
 #include "ui/Button.h"
@@ -60,22 +59,13 @@ bool SharePanel::init(int touchPriority) {
 
 void SharePanel::onEnter() {
     eng::Layer::onEnter();
-    if (!m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-        m_registered = true;
-    }
-    m_modal.enter();
+    m_claim.enter(this, m_touchPriority);
     m_card->runAction(eng::EaseExponentialOut::create(
         eng::MoveBy::create(kSlideTime, eng::Vec2(-m_card->getContentSize().width, 0))));
 }
 
 void SharePanel::onExit() {
-    if (m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-            static_cast<eng::TargetedTouchDelegate*>(this));
-        m_registered = false;
-    }
-    m_modal.leave();
+    m_claim.leave(this);
     eng::Layer::onExit();
 }
 

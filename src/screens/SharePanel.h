@@ -40,6 +40,5 @@ private:
     eng::Node* m_card = nullptr;  // a child
     ui::Button* m_buttons[3] = {nullptr, nullptr, nullptr};
     bool m_closing = false;
-    bool m_registered = false;
-    screens::ModalMark m_modal;
+    screens::ModalClaim m_claim;
 };

@@ -9,7 +9,6 @@
 #include "config/SystemUtil.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Fade.h"
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/label/LabelTTF.h"
 #include "platform/Analytics.h"
@@ -183,10 +182,7 @@ void ShopPanel::showAlreadySigned(eng::Node* icon) {
 
 void ShopPanel::onEnter() {
     IActionNode::onEnter();
-    if (!m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-        m_registered = true;
-    }
+    m_touches.claim(this, m_touchPriority);
     MainScene* scene = MainScene::s_theScene;
     if (scene && scene->m_modalPanelCount == 0)
         if (PassView* level = playedLevel()) {
@@ -197,11 +193,7 @@ void ShopPanel::onEnter() {
 }
 
 void ShopPanel::onExit() {
-    if (m_registered) {
-        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
-            static_cast<eng::TargetedTouchDelegate*>(this));
-        m_registered = false;
-    }
+    m_touches.release(this);
     m_modal.leave();
     MainScene* scene = MainScene::s_theScene;
     // The last panel to close during a level resumes it, whoever paused it.

@@ -45,7 +45,7 @@ private:
     ui::ShadowLabel* m_tabLabel = nullptr;
     ui::Button* m_closeButton = nullptr;
     ExchangePageNode* m_exchangePage = nullptr;
-    bool m_registered = false;
     bool m_pausedPlay = false;
+    screens::TouchClaim m_touches;
     screens::ModalMark m_modal;
 };

@@ -98,12 +98,8 @@ void TwoPagePanel::selectPage(int index) {
 
 void TwoPagePanel::onEnter() {
     IActionNode::onEnter();
-    if (!m_registered) {
-        eng::Director* d = eng::Director::getInstance();
-        d->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-        d->getKeypadDispatcher()->addDelegate(this);
-        m_registered = true;
-    }
+    if (m_touches.claim(this, m_touchPriority))
+        eng::Director::getInstance()->getKeypadDispatcher()->addDelegate(this);
     if (!isClosed()) m_modal.enter();
 }
 
@@ -113,12 +109,7 @@ void TwoPagePanel::onClosed() {
 }
 
 void TwoPagePanel::onExit() {
-    if (m_registered) {
-        eng::Director* d = eng::Director::getInstance();
-        d->getTouchDispatcher()->removeDelegate(static_cast<eng::TargetedTouchDelegate*>(this));
-        d->getKeypadDispatcher()->removeDelegate(this);
-        m_registered = false;
-    }
+    if (m_touches.release(this)) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
     m_modal.leave();
     IActionNode::onExit();
 }

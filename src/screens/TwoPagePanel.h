@@ -50,6 +50,6 @@ private:
     ui::Button* m_tabs[2] = {nullptr, nullptr};
     ui::Button* m_closeButton = nullptr;
     int m_selected = 0;
-    bool m_registered = false;
+    screens::TouchClaim m_touches;  // Back is taken with them
     screens::ModalMark m_modal;
 };

@@ -3,10 +3,13 @@
 // the retry tip and the level 1 tutorial card.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ScreensTestSupport.h"
 #include "app/MainScene.h"
 #include "config/GameConfig.h"
 #include "engine/app/Director.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/Sprite.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
@@ -21,7 +24,9 @@
 #include "screens/GamePausePanel.h"
 #include "screens/GameWinPanel.h"
 #include "screens/NoviceGuidePanel.h"
+#include "screens/OpenWechatTipPanel.h"
 #include "screens/RetryTipPanel.h"
+#include "screens/SharePanel.h"
 #include "screens/ShopPanel.h"
 #include "screens/TipNode.h"
 #include "ui/Button.h"
@@ -117,6 +122,41 @@ TEST_F(PanelsTest, WithTheOfferWallTheFreeCoinsButtonOpensTheShopInstead) {
     ShopPanel* shop = widget<ShopPanel>(scene);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->getPage(), 1);
+}
+
+TEST_F(PanelsTest, APanelTakenOffAndPutBackHoldsOneTouchClaimAndOneModalShare) {
+    const struct {
+        const char* name;
+        std::function<eng::Node*()> make;
+    } cases[] = {
+        {"start", [] { return GameBeginPanel::create(1, -30); }},
+        {"win",
+         [] {
+             return GameWinPanel::create(Report{1, 10, 0, 0, 1, 0}, -30);
+         }},
+        {"loss", [] { return GameOverAndPanel::create(-30); }},
+        {"pause", [] { return GamePausePanel::create(-30); }},
+        {"wechat", [] { return OpenWechatTipPanel::create(-30, false); }},
+        {"share", [] { return SharePanel::create(-30); }},
+    };
+    auto* dispatcher = eng::Director::getInstance()->getTouchDispatcher();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::RefPtr<eng::Node> panel(c.make());
+        ASSERT_NE(panel.get(), nullptr);
+        auto* delegate = dynamic_cast<eng::TargetedTouchDelegate*>(panel.get());
+        ASSERT_NE(delegate, nullptr);
+        for (int round = 0; round < 2; ++round) {
+            scene->addUIWidget(panel.get(), 40);
+            frames(1);
+            EXPECT_EQ(scene->m_modalPanelCount, 1);
+            EXPECT_TRUE(dispatcher->hasDelegate(delegate));
+            panel->removeFromParentAndCleanup(false);
+            frames(1);
+            EXPECT_EQ(scene->m_modalPanelCount, 0);
+            EXPECT_FALSE(dispatcher->hasDelegate(delegate));
+        }
+    }
 }
 
 TEST_F(PanelsTest, TheStartPanelStartsTheLevelAndSwallowsStrayTouches) {
