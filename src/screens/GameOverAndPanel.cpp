@@ -16,6 +16,7 @@
 #include "play/PassView.h"
 #include "screens/FreeCoins.h"
 #include "screens/OpenWechatTipPanel.h"
+#include "screens/PanelParts.h"
 #include "screens/PassManageView.h"
 #include "ui/Button.h"
 #include "ui/ShadowLabel.h"
@@ -71,13 +72,7 @@ bool GameOverAndPanel::init(int touchPriority) {
     m_touchPriority = touchPriority;
     const eng::Size win = screens::winSize();
     setContentSize(win);
-    eng::Node* mask = screens::image("ui/gray_back.png");
-    const eng::Size ms = mask->getContentSize();
-    mask->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    mask->setPosition(win.width / 2, win.height / 2);
-    if (ms.width > 0 && ms.height > 0) mask->setScale(win.width / ms.width, win.height / ms.height);
-    addChild(mask);
-    setMask(mask);
+    panelParts::addDimMask(this);
 
     eng::Node* content = screens::image("ui/failure_back.png");
     content->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

@@ -66,11 +66,7 @@ bool GameWinPanel::init(const Report& report, int touchPriority) {
     m_touchPriority = touchPriority;
     const eng::Size win = screens::winSize();
     setContentSize(win);
-    eng::Node* mask = screens::image("ui/ui_back.png");
-    mask->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    mask->setPosition(win.width / 2, win.height / 2);
-    addChild(mask);
-    setMask(mask);
+    panelParts::addMask(this, "ui/ui_back.png");
 
     eng::Node* content = panelParts::dialogContent(this);
     const eng::Size cs = content->getContentSize();

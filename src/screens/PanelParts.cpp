@@ -8,6 +8,31 @@
 
 namespace panelParts {
 
+namespace {
+
+eng::Node* windowMask(IActionNode* panel, const char* image, bool stretch) {
+    const eng::Size win = screens::winSize();
+    eng::Node* mask = screens::image(image);
+    mask->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    mask->setPosition(win.width / 2, win.height / 2);
+    const eng::Size ms = mask->getContentSize();
+    if (stretch && ms.width > 0 && ms.height > 0)
+        mask->setScale(win.width / ms.width, win.height / ms.height);
+    panel->addChild(mask);
+    panel->setMask(mask);
+    return mask;
+}
+
+}  // namespace
+
+eng::Node* addMask(IActionNode* panel, const char* image) {
+    return windowMask(panel, image, false);
+}
+
+eng::Node* addDimMask(IActionNode* panel) {
+    return windowMask(panel, "ui/gray_back.png", true);
+}
+
 eng::Node* dialogContent(IActionNode* panel) {
     eng::Node* back = screens::image("ui/ui_dialog_back.png");
     const eng::Size size = back->getContentSize();

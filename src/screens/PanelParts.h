@@ -1,5 +1,6 @@
-// Pieces the start and win panels share: the dialog card as content, the row of three big
-// stars, the level title and the free-coins button in the card's top-right corner.
+// Pieces the pop-up panels share: the backdrop masks, and for the start and win panels the dialog
+// card as content, the row of three big stars, the level title and the free-coins button in the
+// card's top-right corner.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,11 @@ class Button;
 namespace panelParts {
 
 constexpr int kStars = 3;
+
+// The picture centred on the window, added to the panel and set as its mask.
+eng::Node* addMask(IActionNode* panel, const char* image);
+// The grey backdrop stretched over the whole window, added to the panel and set as its mask.
+eng::Node* addDimMask(IActionNode* panel);
 
 // The content node the size of "ui/ui_dialog_back.png", centred on the panel, set as its content.
 eng::Node* dialogContent(IActionNode* panel);

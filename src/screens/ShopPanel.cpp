@@ -16,6 +16,7 @@
 #include "play/PassView.h"
 #include "screens/ExchangePageNode.h"
 #include "screens/FreeCoinIconView.h"
+#include "screens/PanelParts.h"
 #include "ui/Button.h"
 #include "ui/ShadowLabel.h"
 
@@ -49,14 +50,7 @@ bool ShopPanel::init(int touchPriority, int page) {
     m_page = page;
     const eng::Size win = screens::winSize();
     setContentSize(win);
-
-    eng::Node* mask = screens::image("ui/gray_back.png");
-    mask->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    mask->setPosition(win.width / 2, win.height / 2);
-    const eng::Size ms = mask->getContentSize();
-    if (ms.width > 0 && ms.height > 0) mask->setScale(win.width / ms.width, win.height / ms.height);
-    addChild(mask);
-    setMask(mask);
+    panelParts::addDimMask(this);
 
     eng::Node* back = screens::image("ui/shop_back.png");
     const eng::Size cs = back->getContentSize();

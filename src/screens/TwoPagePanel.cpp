@@ -4,6 +4,7 @@
 #include "engine/app/Director.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/render/Sprite.h"
+#include "screens/PanelParts.h"
 #include "screens/ScreenKit.h"
 #include "ui/Button.h"
 
@@ -19,14 +20,7 @@ bool TwoPagePanel::initFrame(int touchPriority, const char* titleKey, const char
     m_touchPriority = touchPriority;
     const eng::Size win = screens::winSize();
     setContentSize(win);
-
-    eng::Node* mask = screens::image("ui/gray_back.png");
-    mask->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    mask->setPosition(win.width / 2, win.height / 2);
-    const eng::Size ms = mask->getContentSize();
-    if (ms.width > 0 && ms.height > 0) mask->setScale(win.width / ms.width, win.height / ms.height);
-    addChild(mask);
-    setMask(mask);
+    panelParts::addDimMask(this);
 
     eng::Node* content = screens::image("ui/set_help_bg.png");
     content->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
