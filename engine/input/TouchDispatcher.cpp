@@ -59,7 +59,7 @@ void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* d, int priority
     insert(h);
 }
 
-void TouchDispatcher::removeDelegate(const void* d) {
+void TouchDispatcher::removeKey(const void* d) {
     if (!d) return;
     if (m_depth > 0) {
         // Stops serving it at once; the list itself changes after the dispatch.
@@ -87,7 +87,7 @@ void TouchDispatcher::removeAllDelegates() {
     m_handlers.clear();
 }
 
-bool TouchDispatcher::hasDelegate(const void* d) const {
+bool TouchDispatcher::hasKey(const void* d) const {
     for (auto& h : m_handlers)
         if (h->key() == d && !h->removed) return true;
     for (auto& h : m_toAdd)
@@ -98,11 +98,11 @@ bool TouchDispatcher::hasDelegate(const void* d) const {
 void TouchDispatcher::applyPending() {
     auto removes = std::move(m_toRemove);
     m_toRemove.clear();
-    for (const void* d : removes) removeDelegate(d);
+    for (const void* d : removes) removeKey(d);
     auto adds = std::move(m_toAdd);
     m_toAdd.clear();
     for (auto& h : adds) {
-        removeDelegate(h->key());
+        removeKey(h->key());
         insert(h);
     }
 }

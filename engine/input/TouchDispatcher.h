@@ -34,9 +34,13 @@ class TouchDispatcher {
 public:
     void addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallows);
     void addStandardDelegate(StandardTouchDelegate* d, int priority);
-    void removeDelegate(const void* d);
+    // Typed, so that a node handing over `this` converts to its delegate part: the delegate's
+    // address, not the node's, is what was registered.
+    void removeDelegate(TargetedTouchDelegate* d) { removeKey(d); }
+    void removeDelegate(StandardTouchDelegate* d) { removeKey(d); }
     void removeAllDelegates();
-    bool hasDelegate(const void* d) const;
+    bool hasDelegate(const TargetedTouchDelegate* d) const { return hasKey(d); }
+    bool hasDelegate(const StandardTouchDelegate* d) const { return hasKey(d); }
 
     // While off (during a scene transition) touches are dropped.
     void setDispatchEvents(bool on) { m_enabled = on; }
@@ -48,6 +52,8 @@ public:
     void touchesCancelled(const std::vector<Touch*>& touches);
 
 private:
+    void removeKey(const void* d);
+    bool hasKey(const void* d) const;
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct Handler {
         TargetedTouchDelegate* targeted = nullptr;

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Director.h"
+#include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "toolkit/ToolkitTest.h"
 #include "ui/Image.h"
+#include "ui/ListView.h"
 #include "ui/PageView.h"
 #include "ui/ScaleView.h"
 #include "ui/ScrollBar.h"
@@ -299,4 +301,40 @@ TEST_F(TextBoxTest, TallTextScrollsAndBouncesBackWithItsBar) {
     frames(20);
     EXPECT_FLOAT_EQ(t->getContent()->getPositionY(), 200);
     EXPECT_FLOAT_EQ(bar->getBarPosition(), 0);
+}
+
+// Each widget hands its own delegate to the dispatcher, so leaving the stage must take that
+// registration back; a freed widget left registered would be called on the next touch.
+class TouchWidgetsTest : public ToolkitTest {};
+
+TEST_F(TouchWidgetsTest, LeavingTheStageUnregistersTheirTouches) {
+    auto* dispatcher = eng::Director::getInstance()->getTouchDispatcher();
+    struct Case {
+        const char* name;
+        eng::RefPtr<eng::Node> node;  // held: the frame's release would free the ones not yet on stage
+        bool standard;
+    };
+    const Case cases[] = {
+        {"list", ListView::create(Size(300, 200), 1, 1, true, 0), false},
+        {"pager", PageView::create(Size(320, 200), false), false},
+        {"text", ui::Text::create(300, 200, "one line", 0), false},
+        {"tabs",
+         ui::TabView::create(Size(300, 200), ui::TabView::kTop, "ui/border_none.png", "dot_off.png",
+                             "dot_on.png"),
+         false},
+        {"scale view", ScaleView::create(Size(400, 300), eng::Node::create(), 0), true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.node, nullptr) << c.name;
+        auto registered = [&] {
+            return c.standard
+                       ? dispatcher->hasDelegate(dynamic_cast<eng::StandardTouchDelegate*>(c.node.get()))
+                       : dispatcher->hasDelegate(dynamic_cast<eng::TargetedTouchDelegate*>(c.node.get()));
+        };
+        scene()->addChild(c.node.get());
+        frames(1);
+        EXPECT_TRUE(registered()) << c.name;
+        c.node->removeFromParentAndCleanup(true);
+        EXPECT_FALSE(registered()) << c.name;
+    }
 }

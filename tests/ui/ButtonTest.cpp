@@ -240,7 +240,7 @@ TEST_F(ButtonTest, HandlerMayRemoveTheButtonsPanel) {
         ++clicks;
         panel->removeFromParentAndCleanup(true);
     });
-    const void* delegate = static_cast<eng::TargetedTouchDelegate*>(b);
+    const eng::TargetedTouchDelegate* delegate = static_cast<eng::TargetedTouchDelegate*>(b);
     frames(1);
     Finger f;
     f.tap(Vec2(60, 60));
