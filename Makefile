@@ -41,7 +41,7 @@ test-fast: build
 # replays for the tests and the par times in the level table.
 verify-levels: build
 	./$(BUILD)/tools/levels/gd_verify_levels --assets $(BUILD)/assets --out tests/fixtures/replays \
-		--summary tests/fixtures/replays/verified.txt $(LEVELS)
+		--summary tests/fixtures/replays/verified.txt --jobs $(JOBS) $(LEVELS)
 	python3 tools/levels/build_levels.py
 
 # The engine benchmarks, then the game's at 768 x 1366 with the ten-level memory run, and one table.
@@ -53,7 +53,14 @@ bench: build
 	@grep -E '^BM_.*_(median|cv) ' $(BUILD)/bench/game.log
 	@/usr/bin/time -v ./$(BUILD)/bench/game/gd_bench_game --ten-levels tests/fixtures/replays \
 		>$(BUILD)/bench/ten-levels.log 2>&1 || { tail -20 $(BUILD)/bench/ten-levels.log; exit 1; }
-	@python3 bench/summary.py $(BUILD)/bench/game.json $(BUILD)/bench/ten-levels.log
+	@echo "level tool benchmarks..."
+	@./$(BUILD)/bench/levels/gd_bench_levels --benchmark_out=$(BUILD)/bench/levels.json \
+		--benchmark_out_format=json >$(BUILD)/bench/levels.log 2>&1 || { tail -20 $(BUILD)/bench/levels.log; exit 1; }
+	@rm -rf $(BUILD)/bench/verify && mkdir -p $(BUILD)/bench/verify
+	@/usr/bin/time -f "verify_all_seconds %e" ./$(BUILD)/tools/levels/gd_verify_levels --assets $(BUILD)/assets \
+		--out $(BUILD)/bench/verify --jobs $(JOBS) 1 60 >$(BUILD)/bench/verify.log 2>&1 || { tail -20 $(BUILD)/bench/verify.log; exit 1; }
+	@python3 bench/summary.py $(BUILD)/bench/game.json $(BUILD)/bench/ten-levels.log \
+		$(BUILD)/bench/levels.json $(BUILD)/bench/verify.log
 
 # libFuzzer targets built with clang, FUZZ_SECONDS (default 60) each, seeded with the real assets.
 FUZZ ?= build-fuzz

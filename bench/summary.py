@@ -41,7 +41,7 @@ def peak_memory_mb(path):
 
 def main():
     if len(sys.argv) < 3:
-        print("usage: summary.py GAME_BENCH.json TEN_LEVELS.log", file=sys.stderr)
+        print("usage: summary.py GAME_BENCH.json TEN_LEVELS.log [LEVELS_BENCH.json VERIFY.log]", file=sys.stderr)
         return 2
     m, ctx = medians(sys.argv[1])
     mem, outcomes = peak_memory_mb(sys.argv[2])
@@ -91,6 +91,21 @@ def main():
         row("cost per added sprite, 1k-4k / 250-1k", linear, "x", "linear (0.7-1.3 x)",
             None if linear is None else 0.7 <= linear <= 1.3)
     row("peak memory, ten levels by replay", mem, "MB", "<= 150 MB", None if mem is None else mem <= 150)
+    if len(sys.argv) >= 5:
+        lv, _ = medians(sys.argv[3])
+        slowest = max(((t, b) for name, (t, b) in lv.items() if name.startswith("BM_VerifyLevel/")),
+                      default=None, key=lambda x: x[0])
+        if slowest:
+            t, b = slowest
+            row(f"verify one level, slowest of five (level {int(b.get('level', 0))})", t, "ms", "<= 1000 ms",
+                t <= 1000)
+        whole = None
+        with open(sys.argv[4], encoding="utf-8", errors="replace") as f:
+            for line in f:
+                found = re.match(r"verify_all_seconds ([0-9.]+)", line)
+                if found:
+                    whole = float(found.group(1))
+        row("verify all sixty levels, in parallel", whole, "s", "<= 60 s", None if whole is None else whole <= 60)
 
     w = [max(len(r[i]) for r in rows + [("measure", "median", "target", "")]) for i in range(4)]
     print()

@@ -133,7 +133,7 @@ void Director::step(float dt) {
     m_lastDt = dt;
     m_scheduler->update(dt);
     if (m_next) swapScenes();
-    if (m_renderer) {
+    if (m_renderer && m_drawFrames) {
         m_renderer->setViewHeight(m_winSize.height);
         m_renderer->clear(Color4B(0, 0, 0, 255));
         m_renderer->resetDrawCalls();

@@ -56,6 +56,10 @@ public:
 
     void setRenderer(Renderer* r) { m_renderer = r; }
     Renderer* getRenderer() const { return m_renderer; }
+    // Off: frames run the clocks, actions and scene swaps but draw nothing (textures still load,
+    // so sizes and collisions are the same). The level tools run the logic this way.
+    void setDrawFrames(bool on) { m_drawFrames = on; }
+    bool drawsFrames() const { return m_drawFrames; }
 
     void runWithScene(Scene* scene);
     // The swap happens in the next frame, so the old scene may ask for it from its own update.
@@ -92,6 +96,7 @@ private:
     float m_scale = 1.0f;
     float m_interval = 1.0f / 60.0f;
     bool m_displayStats = false;
+    bool m_drawFrames = true;
     RefPtr<Scheduler> m_scheduler;
     RefPtr<ActionManager> m_actionManager;
     TouchDispatcher m_touch;

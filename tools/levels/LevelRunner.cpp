@@ -27,6 +27,8 @@ const char* const kPacks[] = {"animation/animation.xml", "animation/sea_animatio
                               "animation/forest_animation.xml"};
 constexpr float kFrame = 1.0f / 60.0f;
 
+bool s_drawing = false;
+
 std::unique_ptr<eng::Host>& host() {
     static std::unique_ptr<eng::Host> h;
     return h;
@@ -72,6 +74,7 @@ bool LevelRunner::setUp(const std::string& assetsDir, std::string& error) {
 
 void LevelRunner::tearDown() {
     eng::Director::getInstance()->reset();
+    eng::Director::getInstance()->setDrawFrames(true);
     for (const char* pack : kPacks) AnimatePacker::getInstance()->freeAnimations(pack);
     PassViewHooks::get() = PassViewHooks();
     if (host()) host()->close();
@@ -82,6 +85,7 @@ bool LevelRunner::start(int passId) {
     eng::Director* director = eng::Director::getInstance();
     director->reset();
     director->setRenderer(host()->getRenderer());
+    director->setDrawFrames(s_drawing);
     GameRandom::seed(1);
     m_frame = 0;
     m_finished = false;
@@ -114,6 +118,10 @@ bool LevelRunner::start(int passId) {
 void LevelRunner::step() {
     eng::Director::getInstance()->step(kFrame);
     ++m_frame;
+}
+
+void LevelRunner::setDrawing(bool on) {
+    s_drawing = on;
 }
 
 bool LevelRunner::saveScreenshot(const std::string& path) {

@@ -29,8 +29,10 @@ public:
     // store, the Lua tables and the animation packs. False with a reason when any is missing.
     static bool setUp(const std::string& assetsDir, std::string& error);
     static void tearDown();
-    // The last drawn frame as a PNG.
+    // The last drawn frame as a PNG (frames are drawn only after setDrawing(true)).
     static bool saveScreenshot(const std::string& path);
+    // Off by default: the level logic runs the same without drawing, many times faster.
+    static void setDrawing(bool on);
 
     // Builds the level on a clean director; false when the view cannot be built.
     bool start(int passId);
