@@ -203,8 +203,11 @@ void GameWinPanel::startStars(eng::Node* content) {
 }
 
 void GameWinPanel::startRecordCup() {
+    // The level model keeps the new best score before the level view opens this panel, but it
+    // marks the level passed only afterwards; a win passes the level either way, so a first win
+    // is a record as much as a replay that beats the best.
     GamePass* pass = currentPass();
-    if (!pass || !m_summary || pass->getBestScore() != m_report.score || !pass->isPassed()) return;
+    if (!pass || !m_summary || pass->getBestScore() != m_report.score) return;
     const int stars = std::clamp(m_report.stars, 0, panelParts::kStars);
     eng::Node* cup = screens::localizedImage("new_record_cup");
     cup->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

@@ -61,7 +61,7 @@ void PanelsTest::TearDown() {
     EngineTest::TearDown();
 }
 
-MainScene* PanelsTest::startMainScene(const std::string& language) {
+MainScene* PanelsTest::startMainScene(const std::string& language, bool withTitle) {
     DesktopJavaBridge::Settings settings;
     settings.language = language;
     settings.dataDir = s_env->dataDir();
@@ -78,6 +78,7 @@ MainScene* PanelsTest::startMainScene(const std::string& language) {
     MainScene* scene = MainScene::create();
     eng::Director::getInstance()->runWithScene(scene);
     quietFrames(1);
+    if (withTitle) return scene;
     // The title lies over the map at launch; the panels are tested on the map.
     for (eng::Node* child : std::vector<eng::Node*>(scene->getChildren()))
         if (auto* title = dynamic_cast<StartLayer*>(child)) title->onStartBtnClicked();

@@ -41,8 +41,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The main scene running and entered, in the given language ("en", "zh-Hans").
-    MainScene* startMainScene(const std::string& language = "en");
+    // The main scene running and entered, in the given language ("en", "zh-Hans"); the title is
+    // taken off it unless withTitle.
+    MainScene* startMainScene(const std::string& language = "en", bool withTitle = false);
     // Reopens the store and rebuilds the models and settings on it: a restart of the game.
     void restart();
     // Remote parameters as if the server had sent them (key = value lines).

@@ -96,11 +96,18 @@ TEST_F(FullRunTest, TheWholeRoadByInputAloneAndBothLevelsWonAfterARestart) {
     all << record.rdbuf();
     EXPECT_NE(all.str().find("\"kind\":\"buy\",\"item\":\"relive\",\"amount\":1,\"price\":2"),
               std::string::npos);
+    // Each first win with 3 stars is a record.
+    for (const char* level : {"pass_1", "pass_2"})
+        EXPECT_NE(all.str().find(std::string("\"name\":\"three_star_break_record_pass\",\"label\":\"") +
+                                 level + "\""),
+                  std::string::npos)
+            << level;
 
-    // 15 stones less the 2 of the revival; both routes take 5 coins and 3 stars.
+    // 15 stones less the 2 of the revival; both routes take 5 coins and 3 stars, and each
+    // first 3-star win adds the record's 10 coins.
     BinaryRun before = glimmer(m_dir, "--print-profile");
     ASSERT_EQ(before.rc, 0);
-    EXPECT_NE(before.out.find("coins 10 stones 13 stars 6 "), std::string::npos) << before.out;
+    EXPECT_NE(before.out.find("coins 30 stones 13 stars 6 "), std::string::npos) << before.out;
     EXPECT_NE(before.out.find("level 1 won stars 3 "), std::string::npos) << before.out;
     EXPECT_NE(before.out.find("level 2 won stars 3 "), std::string::npos) << before.out;
     EXPECT_NE(before.out.find("level 3 open"), std::string::npos) << before.out;
