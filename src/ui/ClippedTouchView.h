@@ -1,6 +1,7 @@
 // What the clipped, touch-taking widgets share (lists, pagers, scrolling text, tab views): their
 // children are drawn only inside their own rectangle, and while on stage they take the touches
-// that reach them at their priority, swallowing them. A cancelled touch ends as a lifted one.
+// that reach them at their priority, swallowing them. A cancelled touch (the host took the
+// touches away) never clicks or turns a page: each widget only settles back where it may rest.
 #pragma once
 
 #include "engine/input/TouchDispatcher.h"
@@ -17,7 +18,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onTouchCancelled(eng::Touch* touch) override { onTouchEnded(touch); }
 
 protected:
     int m_touchPriority = 0;

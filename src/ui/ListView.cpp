@@ -131,6 +131,11 @@ void ListView::onTouchEnded(eng::Touch* touch) {
     bounceBack();
 }
 
+void ListView::onTouchCancelled(eng::Touch*) {
+    m_bar->setVisible(false);
+    if (m_scrollEnabled) bounceBack();
+}
+
 void ListView::bounceBack() {
     Vec2 pos = m_content->getPosition();
     Vec2 target = pos;

@@ -176,6 +176,11 @@ void PageView::toPosition(Vec2 point, float seconds) {
     m_content->runAction(move);
 }
 
+void PageView::onTouchCancelled(eng::Touch*) {
+    m_touchFree = true;
+    toPage(m_current, 0.3f);
+}
+
 bool PageView::onTouchBegan(eng::Touch* touch) {
     if (!isVisible() || !m_touchFree || m_pages.empty() || !pointInView(touch->getLocation())) return false;
     m_touchFree = false;

@@ -53,6 +53,7 @@ public:
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
+    void onTouchCancelled(eng::Touch* touch) override;
 
     // Written directly by the owner.
     std::function<void(PageViewNode*, eng::Vec2)> m_clickHandler;

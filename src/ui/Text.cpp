@@ -93,6 +93,14 @@ void Text::onTouchMoved(eng::Touch* touch) {
 void Text::onTouchEnded(eng::Touch* touch) {
     if (!m_scrollEnabled) return;
     follow(touch->getLocation());
+    settle();
+}
+
+void Text::onTouchCancelled(eng::Touch*) {
+    if (m_scrollEnabled) settle();
+}
+
+void Text::settle() {
     const float y = m_content->getPositionY();
     float target = y, barPos = -1;
     if (y < m_height) {

@@ -27,9 +27,12 @@ public:
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
+    void onTouchCancelled(eng::Touch* touch) override;
 
 private:
     void follow(eng::Vec2 p);
+    // Brings the content back within its range, with the bar at the matching end.
+    void settle();
     float m_width = 0, m_height = 0;
     std::string m_text;
     float m_fontSize = 26;

@@ -49,6 +49,10 @@ void ToolkitTest::touchUp(Vec2 p, int id) {
     Director::getInstance()->getTouchDispatcher()->touchesEnded({t});
 }
 
+void ToolkitTest::touchCancel(int id) {
+    Director::getInstance()->getTouchDispatcher()->touchesCancelled({finger(id)});
+}
+
 void ToolkitTest::drag(Vec2 from, Vec2 to, int steps) {
     touchDown(from);
     for (int i = 1; i <= steps; ++i) touchMove(from + (to - from) * (static_cast<float>(i) / steps));

@@ -22,6 +22,8 @@ protected:
     void touchDown(eng::Vec2 p, int id = 0);
     void touchMove(eng::Vec2 p, int id = 0);
     void touchUp(eng::Vec2 p, int id = 0);
+    // The host takes the touch away (window minimised, app sent to the background).
+    void touchCancel(int id = 0);
     void drag(eng::Vec2 from, eng::Vec2 to, int steps = 4);
     static std::string fixture(const std::string& name);
 
