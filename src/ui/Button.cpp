@@ -5,6 +5,7 @@
 #include "engine/label/LabelTTF.h"
 #include "platform/MusicEffectUtil.h"
 #include "ui/ButtonManager.h"
+#include "ui/Shown.h"
 
 namespace ui {
 
@@ -169,7 +170,7 @@ bool Button::hits(eng::Touch* touch) const {
 }
 
 bool Button::onTouchBegan(eng::Touch* touch) {
-    if (!isVisible() || !m_enabled || !m_idle) return false;
+    if (!isShown(this) || !m_enabled || !m_idle) return false;
     ButtonManager* gate = ButtonManager::getInstance();
     if (!gate->isBtnEnabled()) return false;
     if (!hits(touch)) return false;
@@ -188,7 +189,7 @@ bool Button::onTouchBegan(eng::Touch* touch) {
 }
 
 void Button::onTouchMoved(eng::Touch* touch) {
-    if (!isVisible() || !m_enabled || !m_pressed) return;
+    if (!isShown(this) || !m_enabled || !m_pressed) return;
     if (!hits(touch)) {
         m_pressed = false;
         updateSprites();
@@ -214,7 +215,7 @@ void Button::onRePressTick(float dt) {
 void Button::onTouchEnded(eng::Touch* touch) {
     m_idle = true;
     unscheduleUpdate();
-    if (!isVisible() || !m_enabled || !m_pressed) return;
+    if (!isShown(this) || !m_enabled || !m_pressed) return;
     // The handler may remove the button's panel; keep the button until this returns.
     eng::RefPtr<Button> keep(this);
     if (hits(touch) && !m_clickedActionRunning) {

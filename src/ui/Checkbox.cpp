@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/render/Sprite.h"
+#include "ui/Shown.h"
 
 namespace ui {
 
@@ -72,14 +73,14 @@ bool Checkbox::hits(eng::Touch* touch) const {
 }
 
 bool Checkbox::onTouchBegan(eng::Touch* touch) {
-    if (!isVisible() || !hits(touch)) return false;
+    if (!isShown(this) || !hits(touch)) return false;
     m_tracking = true;
     return true;
 }
 
 void Checkbox::onTouchEnded(eng::Touch* touch) {
     eng::RefPtr<Checkbox> keep(this);
-    if (isVisible() && m_tracking && hits(touch)) {
+    if (isShown(this) && m_tracking && hits(touch)) {
         m_checked = !m_checked;
         if (m_listener) {
             auto listener = m_listener;

@@ -6,6 +6,7 @@
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/ClippingRegion.h"
+#include "ui/Shown.h"
 
 namespace ui {
 

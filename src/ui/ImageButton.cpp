@@ -4,6 +4,7 @@
 #include "engine/app/Director.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/render/Sprite.h"
+#include "ui/Shown.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void ImageButton::onExit() {
 
 bool ImageButton::onTouchBegan(eng::Touch* touch) {
     m_pressedInside = false;
+    if (!ui::isShown(this)) return false;
     if (!m_normal->boundingBox().containsPoint(convertTouchToNodeSpace(touch))) return false;
     m_pressedInside = true;
     if (m_pressed && !m_selected) {

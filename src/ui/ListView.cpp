@@ -90,7 +90,7 @@ void ListView::layout() {
 }
 
 bool ListView::onTouchBegan(eng::Touch* touch) {
-    if (!isVisible() || m_items.empty() || !pointInView(touch->getLocation())) return false;
+    if (!ui::isShown(this) || m_items.empty() || !pointInView(touch->getLocation())) return false;
     m_firstPoint = m_lastPoint = touch->getLocation();
     m_moved = false;
     return true;

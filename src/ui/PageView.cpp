@@ -182,7 +182,8 @@ void PageView::onTouchCancelled(eng::Touch*) {
 }
 
 bool PageView::onTouchBegan(eng::Touch* touch) {
-    if (!isVisible() || !m_touchFree || m_pages.empty() || !pointInView(touch->getLocation())) return false;
+    if (!ui::isShown(this) || !m_touchFree || m_pages.empty() || !pointInView(touch->getLocation()))
+        return false;
     m_touchFree = false;
     m_moved = false;
     m_firstPoint = m_lastPoint = touch->getLocation();

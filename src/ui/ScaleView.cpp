@@ -6,6 +6,7 @@
 #include "engine/app/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/render/ClippingRegion.h"
+#include "ui/Shown.h"
 
 using eng::Vec2;
 
@@ -30,6 +31,8 @@ void ScaleView::onEnter() {
 }
 
 void ScaleView::onExit() {
+    m_fingers.clear();
+    m_pinchStart = 0;
     eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
     eng::Node::onExit();
 }
@@ -74,11 +77,28 @@ void ScaleView::setItemPosition(Vec2 point) {
     m_content->setPosition(clamped(point));
 }
 
-void ScaleView::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
+std::vector<eng::Touch*> ScaleView::ownTouches(const std::vector<eng::Touch*>& touches) const {
+    std::vector<eng::Touch*> own;
+    for (eng::Touch* t : touches)
+        if (std::find(m_fingers.begin(), m_fingers.end(), t->getID()) != m_fingers.end()) own.push_back(t);
+    return own;
+}
+
+void ScaleView::onTouchesBegan(const std::vector<eng::Touch*>& all) {
+    if (!ui::isShown(this)) return;
+    std::vector<eng::Touch*> touches;
+    for (eng::Touch* t : all) {
+        Vec2 p = getParent() ? getParent()->convertToNodeSpace(t->getLocation()) : t->getLocation();
+        if (!boundingBox().containsPoint(p)) continue;
+        if (std::find(m_fingers.begin(), m_fingers.end(), t->getID()) == m_fingers.end())
+            m_fingers.push_back(t->getID());
+        touches.push_back(t);
+    }
     if (!touches.empty()) m_lastPoint = touches.front()->getLocation();
 }
 
-void ScaleView::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
+void ScaleView::onTouchesMoved(const std::vector<eng::Touch*>& all) {
+    const std::vector<eng::Touch*> touches = ownTouches(all);
     if (touches.empty()) return;
     if (touches.size() == 1) {
         if (!m_panEnabled) return;
@@ -104,7 +124,10 @@ void ScaleView::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
     if (scale > 1.0f && scale < 3.0f) m_content->setScale(scale);
 }
 
-void ScaleView::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
+void ScaleView::onTouchesEnded(const std::vector<eng::Touch*>& all) {
+    const std::vector<eng::Touch*> touches = ownTouches(all);
+    if (touches.empty()) return;
+    for (eng::Touch* t : touches) m_fingers.erase(std::find(m_fingers.begin(), m_fingers.end(), t->getID()));
     m_pinchStart = 0;
     if (touches.size() != 1) return;
     Vec2 pos = m_content->getPosition();

@@ -1,5 +1,6 @@
 // A viewport over one content node: drag it with one finger, pinch-zoom it with two (between
-// 1x and 3x); on release it slides back within its bounds.
+// 1x and 3x); on release it slides back within its bounds. Only fingers that came down on it
+// while it shows move it.
 #pragma once
 
 #include <vector>
@@ -33,10 +34,13 @@ private:
     // The x and y ranges the content's centre may take at its scale.
     void bounds(float& minX, float& maxX, float& minY, float& maxY) const;
     eng::Vec2 clamped(eng::Vec2 p) const;
+    // The touches among these that began on the view.
+    std::vector<eng::Touch*> ownTouches(const std::vector<eng::Touch*>& touches) const;
 
     eng::RefPtr<eng::Node> m_content;
     int m_touchPriority = 0;
     float m_pinchStart = 0;
     eng::Vec2 m_lastPoint;
     bool m_panEnabled = true;
+    std::vector<int> m_fingers;  // ids of the touches that began on the view
 };

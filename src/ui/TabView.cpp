@@ -214,7 +214,7 @@ void TabView::removeView(ITabView* listener) {
 }
 
 bool TabView::onTouchBegan(eng::Touch* touch) {
-    if (!isVisible()) return false;
+    if (!isShown(this)) return false;
     if (!pointInView(touch->getLocation())) return false;
     Vec2 inBar = m_tabBar->convertToNodeSpace(touch->getLocation());
     for (size_t i = 0; i < m_labels.size(); ++i) {

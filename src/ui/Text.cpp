@@ -74,7 +74,7 @@ ScrollBar* Text::getScrollBar() const {
 }
 
 bool Text::onTouchBegan(eng::Touch* touch) {
-    if (!pointInView(touch->getLocation())) return false;
+    if (!isShown(this) || !pointInView(touch->getLocation())) return false;
     m_firstPoint = m_lastPoint = touch->getLocation();
     return true;
 }

@@ -127,6 +127,12 @@ protected:
         a.id = 1;
         b.id = 2;
     }
+    // Both fingers come down on the view.
+    void putDown() {
+        a.location = Vec2(100, 150);
+        b.location = Vec2(300, 150);
+        eng::Director::getInstance()->getTouchDispatcher()->touchesBegan({&a, &b});
+    }
     void pinch(float d) {
         a.location = Vec2(100, 150);
         b.location = Vec2(100 + d, 150);
@@ -148,6 +154,7 @@ TEST_F(ScaleViewTest, PinchZoomsOnlyStrictlyBetweenOneAndThree) {
     };
     for (const Case& c : table) {
         content->setScale(c.scale);
+        putDown();
         pinch(c.from);
         EXPECT_FLOAT_EQ(content->getScale(), c.scale);  // the first move only fixes the start
         pinch(c.to);
