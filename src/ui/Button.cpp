@@ -212,15 +212,28 @@ void Button::onRePressTick(float dt) {
     }
 }
 
+bool Button::endLongPress() {
+    if (m_holdTime != -1) return false;
+    m_holdTime = 0;
+    if (!m_longPressHandler) return false;
+    auto handler = m_longPressHandler;  // it may replace itself
+    handler(false);
+    return true;
+}
+
 void Button::onTouchEnded(eng::Touch* touch) {
     m_idle = true;
     unscheduleUpdate();
-    if (!isShown(this) || !m_enabled || !m_pressed) return;
-    // The handler may remove the button's panel; keep the button until this returns.
+    // The handlers may remove the button's panel; keep the button until this returns.
     eng::RefPtr<Button> keep(this);
+    if (!isShown(this) || !m_enabled || !m_pressed) {
+        // A hold that was reported hears its end however the finger left.
+        endLongPress();
+        return;
+    }
     if (hits(touch) && !m_clickedActionRunning) {
         if (m_holdTime == -1 && m_longPressHandler) {
-            m_longPressHandler(false);
+            endLongPress();
         } else if (m_handler) {
             if (!m_clickedAction) {
                 auto handler = m_handler;  // it may replace itself
@@ -234,6 +247,8 @@ void Button::onTouchEnded(eng::Touch* touch) {
             }
         }
         playClickSound();
+    } else {
+        endLongPress();
     }
     m_pressed = false;
     updateSprites();
@@ -244,6 +259,8 @@ void Button::onTouchCancelled(eng::Touch* touch) {
     // the button pressed or busy.
     m_idle = true;
     unscheduleUpdate();
+    eng::RefPtr<Button> keep(this);
+    endLongPress();
     m_holdTime = 0;
     if (m_pressed) {
         m_pressed = false;

@@ -82,6 +82,8 @@ private:
     bool hits(eng::Touch* touch) const;
     void onRePressTick(float dt);
     void playClickSound() const;
+    // After a reported hold: tells the long-press handler (if any) that it ended. True if it did.
+    bool endLongPress();
     // Back to idle with nothing pending, so a button that left mid-touch works when it returns.
     void resetTouchState();
 

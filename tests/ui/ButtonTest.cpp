@@ -137,6 +137,53 @@ TEST_F(ButtonTest, LongPressReportsTheHoldAndItsReleaseInsteadOfAClick) {
     EXPECT_EQ(reports.size(), 2u);
 }
 
+TEST_F(ButtonTest, AReportedHoldAlwaysHearsItsEnd) {
+    enum End { kLiftOn, kSlideOffAndLift, kSlideOffBackOnAndLift, kCancel };
+    struct Case {
+        const char* name;
+        End end;
+        int heldFrames;
+        std::vector<bool> reports;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"lifted on the button", kLiftOn, 50, {true, false}, true},
+        {"slid off, lifted beside it", kSlideOffAndLift, 50, {true, false}, false},
+        {"slid off and back, lifted on it", kSlideOffBackOnAndLift, 50, {true, false}, false},
+        {"cancelled by the host", kCancel, 50, {true, false}, false},
+        {"cancelled before the threshold", kCancel, 20, {}, false},
+        {"slid off before the threshold", kSlideOffAndLift, 20, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        RecordingSound sound;
+        int clicks = 0;
+        std::vector<bool> reports;
+        ui::Button* b = makeButton(Vec2(100, 100), true, &clicks);
+        b->m_longPressHandler = [&](bool held) { reports.push_back(held); };
+        Finger f;
+        f.down(Vec2(100, 100));
+        frames(c.heldFrames);
+        if (c.end == kSlideOffAndLift || c.end == kSlideOffBackOnAndLift) f.move(Vec2(300, 300));
+        if (c.end == kSlideOffBackOnAndLift) f.move(Vec2(100, 100));
+        if (c.end == kCancel)
+            f.cancel();
+        else
+            f.up(f.touch.location);
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(sound.effects().size(), c.sound ? 1u : 0u);
+        EXPECT_FALSE(b->isPressed());
+        // the next press starts afresh: a short tap clicks and reports nothing
+        frames(12);
+        f.tap(Vec2(100, 100));
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(reports, c.reports);
+        TearDown();
+    }
+}
+
 TEST_F(ButtonTest, LongHoldWithoutLongPressHandlerStillClicks) {
     int clicks = 0;
     makeButton(Vec2(100, 100), true, &clicks);
