@@ -6,7 +6,7 @@ JOBS   ?= $(shell nproc)
 ARGS   ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels
+.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels level-sheet
 
 all: build
 
@@ -43,6 +43,14 @@ verify-levels: build
 	./$(BUILD)/tools/levels/gd_verify_levels --assets $(BUILD)/assets --out tests/fixtures/replays \
 		--summary tests/fixtures/replays/verified.txt --jobs $(JOBS) $(LEVELS)
 	python3 tools/levels/build_levels.py
+
+# One PNG per theme in build/level-sheets: every level (or LEVELS="a b") with its winning route,
+# the monsters' paths and its difficulty figure.
+level-sheet: build
+	@rm -rf $(BUILD)/level-sheets/entries && mkdir -p $(BUILD)/level-sheets/entries
+	@./$(BUILD)/tools/levels/gd_verify_levels --assets $(BUILD)/assets --sheet $(BUILD)/level-sheets/entries \
+		--jobs $(JOBS) $(LEVELS) | tee $(BUILD)/level-sheets/table.txt
+	@/usr/bin/python3 tools/levels/level_sheet.py $(BUILD)/level-sheets/entries $(BUILD)/level-sheets
 
 # The engine benchmarks, then the game's at 768 x 1366 with the ten-level memory run, and one table.
 bench: build

@@ -128,7 +128,8 @@ bool LevelRunner::saveScreenshot(const std::string& path) {
     return host() && host()->saveScreenshot(path);
 }
 
-LevelOutcome LevelRunner::play(int passId, const ReplayScript& script, long maxFrames, bool keepView) {
+LevelOutcome LevelRunner::play(int passId, const ReplayScript& script, long maxFrames, bool keepView,
+                               const std::function<void(long)>& onFrame) {
     LevelOutcome none;
     if (!start(passId)) return none;
     {
@@ -136,6 +137,7 @@ LevelOutcome LevelRunner::play(int passId, const ReplayScript& script, long maxF
         while (!m_finished && m_frame < maxFrames) {
             driver.feed(m_frame);
             step();
+            if (onFrame) onFrame(m_frame - 1);
         }
         driver.release();
     }

@@ -3,6 +3,7 @@
 // the test that replays every kept route.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ public:
 
     // Plays the script from a fresh start until a result, or maxFrames.
     // With `keepView` the level stays on stage afterwards (for a screenshot).
-    LevelOutcome play(int passId, const ReplayScript& script, long maxFrames, bool keepView = false);
+    // `onFrame(frame)` runs after each frame (frame counted from 0, as the monster record).
+    LevelOutcome play(int passId, const ReplayScript& script, long maxFrames, bool keepView = false,
+                      const std::function<void(long)>& onFrame = nullptr);
 
     // Monster centres after each frame from a fresh start, with the hero hidden so that
     // nothing ends the level: positions[frame][monster]. Monsters never depend on the hero.

@@ -11,6 +11,7 @@
 
 namespace {
 constexpr long kRecordFrames = 60 * 90;
+constexpr long kFairFrames = 120;  // two seconds in which no held input may die
 
 unsigned heldFor(int dir) {
     switch (dir) {
@@ -67,6 +68,31 @@ bool describe(LevelRunner& runner, int passId, PlanInput& in, std::string& note)
 }
 }  // namespace
 
+std::string checkFairStart(LevelRunner& runner, int passId, long firstFrame) {
+    const struct {
+        const char* name;
+        unsigned held;
+    } inputs[] = {{"nothing", 0},
+                  {"Up", VirtualFingers::kUp},
+                  {"Down", VirtualFingers::kDown},
+                  {"Left", VirtualFingers::kLeft},
+                  {"Right", VirtualFingers::kRight},
+                  {"Up+Left", VirtualFingers::kUp | VirtualFingers::kLeft},
+                  {"Up+Right", VirtualFingers::kUp | VirtualFingers::kRight},
+                  {"Down+Left", VirtualFingers::kDown | VirtualFingers::kLeft},
+                  {"Down+Right", VirtualFingers::kDown | VirtualFingers::kRight}};
+    for (const auto& in : inputs) {
+        ReplayScript script;
+        ReplayEvent e;
+        e.held = in.held;
+        script.add(e);
+        LevelOutcome got = runner.play(passId, script, firstFrame + kFairFrames);
+        if (got.dead)
+            return std::string("holding ") + in.name + " dies at frame " + std::to_string(got.frames);
+    }
+    return "";
+}
+
 ReplayScript scriptFromDirections(const std::vector<int>& dirs) {
     ReplayScript script;
     unsigned held = 0;
@@ -103,7 +129,13 @@ VerifiedLevel verifyLevel(LevelRunner& runner, int passId) {
             continue;
         }
         ReplayScript script = scriptFromDirections(plan.dirs);
-        LevelOutcome got = runner.play(passId, script, static_cast<long>(plan.dirs.size()) + 240);
+        std::vector<eng::Vec2> path;
+        LevelOutcome got =
+            runner.play(passId, script, static_cast<long>(plan.dirs.size()) + 240, false, [&](long) {
+                // Up to the frame the level ends (the exit reached):
+                // the exit sequence after it is not play.
+                if (!runner.view()->isEnded()) path.push_back(runner.view()->getHero()->getPosition());
+            });
         if (!got.won) {
             out.note = got.dead ? "the planned route was caught" : "the planned route did not end";
             continue;
@@ -111,6 +143,17 @@ VerifiedLevel verifyLevel(LevelRunner& runner, int passId) {
         out.outcome = got;
         out.route = script;
         out.note.clear();
+        RouteTrace trace;
+        trace.tile = in.metrics.tw;
+        trace.heroWidth = in.hero.width;
+        trace.monsterWidths = in.monsterWidths;
+        trace.hero = path;
+        trace.monsters = &monsters;
+        trace.firstFrame = in.firstFrame;
+        out.metrics = measureRoute(trace);
+        out.unfair = checkFairStart(runner, passId, in.firstFrame);
+        out.heroPath = std::move(path);
+        out.monsterPaths = std::move(monsters);
         return out;
     }
     return out;

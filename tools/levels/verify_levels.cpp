@@ -4,6 +4,8 @@
 // time per process), so the whole campaign takes seconds.
 //   gd_verify_levels --assets DIR --out DIR [--summary FILE] [--jobs N] [FIRST [LAST]]
 //   gd_verify_levels --assets DIR --shot PNG --replay FILE --at FRAME LEVEL   (a picture mid-route)
+// With `--sheet DIR` each won level also leaves DIR/level_NN.png (its opening frame) and
+// DIR/level_NN.json (route, monster paths in screen pixels, figures) for tools/levels/level_sheet.py.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,13 +18,14 @@
 #include <thread>
 #include <vector>
 
+#include "LevelSheet.h"
 #include "LevelVerifier.h"
 #include "engine/base/Log.h"
 
 namespace {
 
 struct Options {
-    std::string assets = GD_DEFAULT_ASSET_DIR, out, summary, shot, replay;
+    std::string assets = GD_DEFAULT_ASSET_DIR, out, summary, shot, replay, sheet;
     long at = 0;
     int first = 1, last = 60, jobs = 0;
 };
@@ -34,8 +37,9 @@ struct LevelLine {
     std::string line, row;
 };
 
-LevelLine verifyOne(LevelRunner& runner, int id, const std::string& out) {
+LevelLine verifyOne(LevelRunner& runner, int id, const std::string& out, const std::string& sheet) {
     VerifiedLevel v = verifyLevel(runner, id);
+    if (!sheet.empty() && v.outcome.won) writeSheetEntry(runner, v, sheet);
     const LevelOutcome& o = v.outcome;
     LevelLine r;
     r.id = id;
@@ -46,12 +50,20 @@ LevelLine verifyOne(LevelRunner& runner, int id, const std::string& out) {
         r.line = line;
         return r;
     }
-    std::snprintf(line, sizeof line, "level %2d  won  %d stars  %5ld frames  coins %2d/%-2d", id, o.stars,
-                  o.frames, o.coinsTaken, o.coinsTotal);
+    const RouteMetrics& m = v.metrics;
+    char margin[16] = "none";
+    if (m.tightest < kNoMonster) std::snprintf(margin, sizeof margin, "%.1f", m.tightest);
+    std::snprintf(
+        line, sizeof line,
+        "level %2d  won  %d stars  %5ld frames  coins %2d/%-2d  close %2d  margin %5s  wait %4.1f s  "
+        "difficulty %5.2f%s%s",
+        id, o.stars, o.frames, o.coinsTaken, o.coinsTotal, m.closePasses, margin, m.longestWait, m.difficulty,
+        v.unfair.empty() ? "" : "  UNFAIR: ", v.unfair.c_str());
     r.line = line;
-    char row[128];
-    std::snprintf(row, sizeof row, "%d %d %ld %d %d %d", id, o.stars, o.frames,
-                  static_cast<int>(o.elapsed * 1000 + 0.5f), o.coinsTaken, o.coinsTotal);
+    char row[200];
+    std::snprintf(row, sizeof row, "%d %d %ld %d %d %d %.2f %d %.1f %.2f %.2f %d", id, o.stars, o.frames,
+                  static_cast<int>(o.elapsed * 1000 + 0.5f), o.coinsTaken, o.coinsTotal, m.seconds,
+                  m.closePasses, m.tightest, m.longestWait, m.difficulty, v.unfair.empty() ? 1 : 0);
     r.row = row;
     if (out.empty()) return r;
     char name[64];
@@ -93,7 +105,7 @@ int runWorker(const Options& o, int index, int jobs, int fd) {
     }
     LevelRunner runner;
     for (int id = o.first + index; id <= o.last; id += jobs) {
-        std::string text = encode(verifyOne(runner, id, o.out));
+        std::string text = encode(verifyOne(runner, id, o.out, o.sheet));
         if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return 1;
     }
     LevelRunner::tearDown();
@@ -138,6 +150,8 @@ int main(int argc, char** argv) {
             o.replay = argv[++i];
         } else if (a == "--at" && i + 1 < argc) {
             o.at = std::atol(argv[++i]);
+        } else if (a == "--sheet" && i + 1 < argc) {
+            o.sheet = argv[++i];
         } else if (a == "--jobs" && i + 1 < argc) {
             o.jobs = std::atoi(argv[++i]);
         } else if (!a.empty() && a[0] != '-') {
@@ -236,7 +250,8 @@ int main(int argc, char** argv) {
     }
     if (!o.summary.empty()) {
         std::ofstream f(o.summary);
-        f << "# level stars frames elapsed_ms coins_taken coins_total (written by gd_verify_levels)\n";
+        f << "# level stars frames elapsed_ms coins_taken coins_total route_s close_passes tightest_px "
+             "longest_wait_s difficulty fair_start (written by gd_verify_levels)\n";
         for (const auto& [id, row] : table) f << row;
     }
     return failed ? 1 : 0;
