@@ -23,7 +23,11 @@ public:
     // False (and no pending Java exception) when the class or the method is missing.
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* classPath, const char* method,
                                     const char* signature);
+    // Java strings carry UTF-16; the engine's texts are UTF-8. These convert properly both ways
+    // (JNI's own "UTF" calls speak a modified UTF-8 that breaks on characters past U+FFFF), with
+    // a malformed byte read as U+FFFD.
     static std::string jstringToString(JNIEnv* env, jstring s);
+    static jstring newString(JNIEnv* env, const char* utf8);
 };
 
 }  // namespace eng

@@ -4,13 +4,12 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <map>
+#include <cstddef>
 #include <vector>
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/RefPtr.h"
-#include "engine/input/Touch.h"
+#include "engine/platform/HostTouches.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -20,46 +19,6 @@ namespace {
 
 constexpr int kMouseTouchId = 0;
 constexpr int kFingerTouchBase = 1000;
-
-std::map<int, RefPtr<Touch>>& liveTouches() {
-    static std::map<int, RefPtr<Touch>> touches;
-    return touches;
-}
-
-Touch* touchAt(int id, Vec2 viewPixel, bool fresh) {
-    auto& live = liveTouches();
-    Director* d = Director::getInstance();
-    Vec2 gl = d->convertToGL(viewPixel);
-    if (fresh) {
-        auto* t = new Touch();
-        t->id = id;
-        t->location = t->previous = t->start = gl;
-        t->locationInView = viewPixel;
-        live[id] = t;
-        t->release();
-        return t;
-    }
-    auto it = live.find(id);
-    if (it == live.end()) return nullptr;
-    Touch* t = it->second.get();
-    t->previous = t->location;
-    t->location = gl;
-    t->locationInView = viewPixel;
-    return t;
-}
-
-void cancelAllTouches() {
-    auto& live = liveTouches();
-    if (live.empty()) return;
-    std::vector<RefPtr<Touch>> keep;
-    std::vector<Touch*> list;
-    for (auto& kv : live) {
-        keep.push_back(kv.second);
-        list.push_back(kv.second.get());
-    }
-    live.clear();
-    Director::getInstance()->getTouchDispatcher()->touchesCancelled(list);
-}
 
 }  // namespace
 
@@ -163,12 +122,26 @@ void Host::present() {
     SDL_SetRenderTarget(m_sdl, m_frame);
 }
 
+bool Host::readPixels(std::vector<std::uint32_t>& argb, int& width, int& height) {
+    if (!m_sdl) return false;
+    argb.resize(static_cast<std::size_t>(m_frameW) * static_cast<std::size_t>(m_frameH));
+    width = m_frameW;
+    height = m_frameH;
+    if (SDL_RenderReadPixels(m_sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), m_frameW * 4) != 0) {
+        logLine("cannot read the frame back: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 bool Host::saveScreenshot(const std::string& path) {
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, m_frameW, m_frameH, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!readPixels(pixels, w, h)) return false;
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok =
-        SDL_RenderReadPixels(m_sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, path.c_str()) == 0;
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) logLine("cannot write screenshot \"%s\": %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
@@ -182,7 +155,6 @@ bool Host::pumpEvents() {
 
 void Host::handle(const SDL_Event& e) {
     Director* d = Director::getInstance();
-    TouchDispatcher* td = d->getTouchDispatcher();
     // Window pixels to frame pixels (the window may be scaled or letterboxed).
     auto toView = [&](float wx, float wy) {
         int w = m_frameW, h = m_frameH;
@@ -199,24 +171,17 @@ void Host::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                 m_mouseDown = true;
-                Touch* t = touchAt(kMouseTouchId, toView(e.button.x, e.button.y), true);
-                td->touchesBegan({t});
+                feedHostTouch(TouchPhase::Began, kMouseTouchId, toView(e.button.x, e.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
-            if (m_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) {
-                if (Touch* t = touchAt(kMouseTouchId, toView(e.motion.x, e.motion.y), false))
-                    td->touchesMoved({t});
-            }
+            if (m_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
+                feedHostTouch(TouchPhase::Moved, kMouseTouchId, toView(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && m_mouseDown && e.button.which != SDL_TOUCH_MOUSEID) {
                 m_mouseDown = false;
-                if (Touch* t = touchAt(kMouseTouchId, toView(e.button.x, e.button.y), false)) {
-                    RefPtr<Touch> keep(t);
-                    liveTouches().erase(kMouseTouchId);
-                    td->touchesEnded({t});
-                }
+                feedHostTouch(TouchPhase::Ended, kMouseTouchId, toView(e.button.x, e.button.y));
             }
             break;
         case SDL_FINGERDOWN:
@@ -226,17 +191,10 @@ void Host::handle(const SDL_Event& e) {
             int w = m_frameW, h = m_frameH;
             if (m_window) SDL_GetWindowSize(m_window, &w, &h);
             Vec2 v = toView(e.tfinger.x * w, e.tfinger.y * h);
-            if (e.type == SDL_FINGERDOWN) {
-                td->touchesBegan({touchAt(id, v, true)});
-            } else if (Touch* t = touchAt(id, v, false)) {
-                if (e.type == SDL_FINGERMOTION) {
-                    td->touchesMoved({t});
-                } else {
-                    RefPtr<Touch> keep(t);
-                    liveTouches().erase(id);
-                    td->touchesEnded({t});
-                }
-            }
+            const TouchPhase phase = e.type == SDL_FINGERDOWN     ? TouchPhase::Began
+                                     : e.type == SDL_FINGERMOTION ? TouchPhase::Moved
+                                                                  : TouchPhase::Ended;
+            feedHostTouch(phase, id, v);
             break;
         }
         case SDL_KEYDOWN:
@@ -282,7 +240,7 @@ void Host::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_inBackground) {
                 m_inBackground = true;
-                cancelAllTouches();
+                cancelHostTouches();
                 if (onBackground) onBackground();
             } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
                         e.window.event == SDL_WINDOWEVENT_SHOWN) &&
@@ -294,7 +252,7 @@ void Host::handle(const SDL_Event& e) {
         case SDL_APP_WILLENTERBACKGROUND:
             if (!m_inBackground) {
                 m_inBackground = true;
-                cancelAllTouches();
+                cancelHostTouches();
                 if (onBackground) onBackground();
             }
             break;

@@ -5,9 +5,11 @@
 // Backspace, the Android back key), Menu (F2), raw keys, and background/foreground.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -44,6 +46,10 @@ public:
     // Copies the design-size frame to the window (nothing when headless).
     void present();
     bool saveScreenshot(const std::string& path);
+    // The last frame, design-size ARGB pixels row by row from the top.
+    bool readPixels(std::vector<std::uint32_t>& argb, int& width, int& height);
+    int frameWidth() const { return m_frameW; }
+    int frameHeight() const { return m_frameH; }
 
     // Called on minimise/restore (the app's background and foreground).
     std::function<void()> onBackground, onForeground;

@@ -1,17 +1,15 @@
-// Starts a real JVM (one per forked child: a process can create only one) with a Java class
-// written for the test, and checks what reaches Java and the fallbacks of a host lacking methods.
+// Starts a real JVM (one per forked child) with Java classes written for the test, standing in
+// for hosts of several versions, and checks what reaches Java and the fallbacks of a host
+// lacking methods.
 #include <gtest/gtest.h>
 #include <jni.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
 #include <string>
 
 #include "config/GameConfig.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/resource/FileUtils.h"
 #include "engine/store/UserDefault.h"
+#include "jni/ChildJvm.h"
 #include "model/GamePlayer.h"
 #include "model/Singleton.h"
 #include "platform/JniUtil.h"
@@ -19,47 +17,10 @@
 
 namespace {
 
-JNIEnv* startJvm(const std::string& classPath) {
-    std::string opt = "-Djava.class.path=" + classPath;
-    JavaVMOption options[2];
-    options[0].optionString = const_cast<char*>(opt.c_str());
-    options[1].optionString = const_cast<char*>("-Xrs");  // leave the process's signals alone
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
-    args.options = options;
-    JavaVM* vm = nullptr;
-    JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
-    eng::JniHelper::setJavaVM(vm);
-    return env;
-}
+using jvmtest::inChildJvm;
 
 std::string staticString(JNIEnv* env, const char* field) {
-    jclass cls = env->FindClass(kJniUtilsClass);
-    jfieldID id = env->GetStaticFieldID(cls, field, "Ljava/lang/String;");
-    auto s = static_cast<jstring>(env->GetStaticObjectField(cls, id));
-    return eng::JniHelper::jstringToString(env, s);
-}
-
-// Runs body in a child process with its own JVM; the test fails when the child reports failures.
-void inChildJvm(const std::string& classDir, const std::function<void(JNIEnv*)>& body) {
-    fflush(nullptr);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        JNIEnv* env = startJvm(classDir);
-        if (!env) _exit(3);
-        static JniJavaBridge bridge;
-        setJavaBridge(&bridge);
-        body(env);
-        fflush(nullptr);
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    return jvmtest::staticString(env, kJniUtilsClass, field);
 }
 
 const std::string kClasses = std::string(GD_BINARY_DIR) + "/java";
@@ -70,8 +31,6 @@ extern "C" {
 jint JNI_OnLoad(JavaVM* vm, void*);
 void Java_com_qorvane_glimmerDash_utils_JniUtils_addScore(JNIEnv*, jclass, jint value);
 }
-
-namespace {}  // namespace
 
 TEST(JvmBridge, CommandTextsReachJava) {
     inChildJvm(kClasses + "/full", [](JNIEnv* env) {

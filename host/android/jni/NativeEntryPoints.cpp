@@ -2,6 +2,7 @@
 // bridge class. They run on the engine's main thread (the host's GL thread).
 #include <jni.h>
 
+#include "app/HostEntryPoints.h"
 #include "config/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
@@ -15,6 +16,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     eng::JniHelper::setJavaVM(vm);
     static JniJavaBridge bridge;
     setJavaBridge(&bridge);
+    hostLibraryLoaded(vm);
     return JNI_VERSION_1_6;
 }
 

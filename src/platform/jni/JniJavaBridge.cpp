@@ -25,7 +25,7 @@ bool JniJavaBridge::hasStaticMethod(const char* name, const char* signature) {
 void JniJavaBridge::callVoid(const char* name, const char* argument) {
     eng::JniMethodInfo info;
     if (!eng::JniHelper::getStaticMethodInfo(info, kJniUtilsClass, name, signatureOf(name))) return;
-    jstring arg = info.env->NewStringUTF(argument);
+    jstring arg = eng::JniHelper::newString(info.env, argument);
     info.env->CallStaticVoidMethod(info.classID, info.methodID, arg);
     if (info.env->ExceptionCheck()) info.env->ExceptionClear();
     info.env->DeleteLocalRef(arg);
@@ -35,7 +35,7 @@ void JniJavaBridge::callVoid(const char* name, const char* argument) {
 int JniJavaBridge::callInt(const char* name, const char* argument) {
     eng::JniMethodInfo info;
     if (!eng::JniHelper::getStaticMethodInfo(info, kJniUtilsClass, name, signatureOf(name))) return 300;
-    jstring arg = info.env->NewStringUTF(argument);
+    jstring arg = eng::JniHelper::newString(info.env, argument);
     jint r = info.env->CallStaticIntMethod(info.classID, info.methodID, arg);
     if (info.env->ExceptionCheck()) info.env->ExceptionClear();
     info.env->DeleteLocalRef(arg);

@@ -2,9 +2,6 @@
 // by name and signature at every call) and the native entry points the host calls back.
 package com.qorvane.glimmerDash.utils;
 
-import java.util.regex.Matcher;
-import java.util.regex.Pattern;
-
 public final class JniUtils {
     private static HostServices services;
 
@@ -19,18 +16,23 @@ public final class JniUtils {
 
     public static void callJni(String command) {
         if (services == null || command == null) return;
-        String group = field(command, "group");
-        String func = field(command, "func");
-        switch (group) {
+        CommandText cmd = CommandText.parse(command);
+        if (!cmd.valid()) {
+            System.err.println("JniUtils: not a command, ignored: " + command);
+            return;
+        }
+        CommandText attr = cmd.object("attr");
+        String func = cmd.text("func");
+        switch (cmd.text("group")) {
             case "toast":
-                services.toast(field(command, "message"));
+                services.toast(attr.text("message"));
                 break;
             case "about":
                 if (func.equals("feedback")) services.openFeedback();
-                else services.openUrl(field(command, "url"));
+                else services.openUrl(attr.text("url"));
                 break;
             case "share":
-                services.share(field(command, "msgTitle"), field(command, "msgText"), field(command, "imgPath"));
+                services.share(attr.text("msgTitle"), attr.text("msgText"), attr.text("imgPath"));
                 break;
             default:
                 break; // the promotion group "ad" and anything unknown
@@ -56,11 +58,4 @@ public final class JniUtils {
     public static native void pauseGame();
 
     public static native void resumeGame();
-
-    /** A string member of the command's JSON text ("" when absent); values never hold raw quotes. */
-    static String field(String json, String key) {
-        Matcher m = Pattern.compile("\"" + Pattern.quote(key) + "\"\\s*:\\s*\"((?:[^\"\\\\]|\\\\.)*)\"").matcher(json);
-        if (!m.find()) return "";
-        return m.group(1).replace("\\\"", "\"").replace("\\n", "\n").replace("\\\\", "\\");
-    }
 }
