@@ -24,10 +24,17 @@ void ReverseNode::reverse() {
     addChild(next);
 }
 
+bool ReverseNode::isFlipping() const {
+    return getActionByTag(kFlipTag) != nullptr;
+}
+
 void ReverseNode::reverseCard(float seconds) {
-    if (getScaleX() < 1) return;
+    // Outside a flip the scale is the card's own, which the flip returns to.
+    if (isFlipping()) return;
     const float sx = getScaleX(), sy = getScaleY();
-    runAction(eng::Sequence::create(eng::ScaleTo::create(seconds / 2, 0, sy),
-                                    eng::CallFunc::create([this] { reverse(); }),
-                                    eng::ScaleTo::create(seconds / 2, sx, sy)));
+    eng::Action* flip = eng::Sequence::create(eng::ScaleTo::create(seconds / 2, 0, sy),
+                                              eng::CallFunc::create([this] { reverse(); }),
+                                              eng::ScaleTo::create(seconds / 2, sx, sy));
+    flip->setTag(kFlipTag);
+    runAction(flip);
 }

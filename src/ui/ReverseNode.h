@@ -10,11 +10,14 @@ public:
     bool init(eng::Node* front, eng::Node* back);
     // Shows the other face at once.
     void reverse();
-    // Squeezes to nothing, turns, and grows back; ignored while a flip is under way.
+    // Squeezes to nothing, turns, and grows back to the card's own scale (whatever it is drawn
+    // at); ignored while a flip is under way.
     void reverseCard(float seconds);
+    bool isFlipping() const;
     bool isFront() const { return m_face; }
 
 private:
+    static constexpr int kFlipTag = 0x5eed;
     eng::RefPtr<eng::Node> m_front, m_back;
     bool m_face = false;  // true while the front shows
 };

@@ -48,6 +48,13 @@ protected:
         for (eng::Node* child : n->getChildren()) c += count<T>(child);
         return c;
     }
+    template <class T>
+    static T* find(eng::Node* n) {
+        if (auto* t = dynamic_cast<T*>(n)) return t;
+        for (eng::Node* child : n->getChildren())
+            if (T* t = find<T>(child)) return t;
+        return nullptr;
+    }
 };
 
 TEST_F(GalleryTest, EveryWidgetIsThereAndDrawn) {
@@ -120,7 +127,11 @@ TEST_F(GalleryTest, TapsAndSwipesReachTheirWidgets) {
     touchDown(mid);
     touchUp(mid);
     EXPECT_EQ(status->getString(), "Page 2 tapped");
-    // the button's flash adds one at once
+    // the button's flash adds one at once and turns the card, drawn smaller than 1:1, over
+    ReverseNode* card = find<ReverseNode>(l);
+    ASSERT_NE(card, nullptr);
+    ASSERT_LT(card->getScaleX(), 1);
+    const bool face = card->isFront();
     unsigned before = g->getFlashCount();
     Vec2 button = worldCentre(l->getChildById(2));
     touchDown(button);
@@ -128,6 +139,8 @@ TEST_F(GalleryTest, TapsAndSwipesReachTheirWidgets) {
     touchUp(button);
     frames(1);  // well before the next automatic flash
     EXPECT_EQ(g->getFlashCount(), before + 1);
+    frames(30);
+    EXPECT_NE(card->isFront(), face);
 }
 
 TEST_F(GalleryTest, LeavingStopsItsAnimations) {

@@ -150,6 +150,31 @@ TEST_F(SmallWidgetsTest, CardFlipsOnceAtATime) {
     EXPECT_EQ(back->getParent(), card);
 }
 
+TEST_F(SmallWidgetsTest, CardDrawnAtAnyScaleFlipsOnceAtATimeAndKeepsItsScale) {
+    for (float scale : {0.5f, 0.85f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        eng::Node* front = ui::Image::create("item40.png");
+        eng::Node* back = ui::Image::create("square20.png");
+        ReverseNode* card = ReverseNode::create(front, back);
+        ASSERT_NE(card, nullptr);
+        card->setScale(scale);
+        scene()->addChild(card);
+        for (bool frontAfter : {true, false}) {
+            card->reverseCard(0.5f);
+            EXPECT_TRUE(card->isFlipping());
+            frames(3);  // barely squeezed: the card is still wider than 1:1 at scale 2
+            card->reverseCard(0.5f);
+            frames(40);
+            EXPECT_FALSE(card->isFlipping());
+            EXPECT_EQ(card->isFront(), frontAfter);
+            EXPECT_EQ(front->getParent() == card, frontAfter);
+            EXPECT_FLOAT_EQ(card->getScaleX(), scale);
+            EXPECT_FLOAT_EQ(card->getScaleY(), scale);
+        }
+        card->removeFromParent();
+    }
+}
+
 TEST_F(SmallWidgetsTest, DotsFollowTheSelection) {
     SelectSwitchNode* dots = SelectSwitchNode::create(4, "dot_on.png", "dot_off.png", 6);
     ASSERT_NE(dots, nullptr);
