@@ -82,6 +82,7 @@ bool StrokeLabel::bake() {
     if (!target || !target->begin()) {
         eng::logLine("create render texture failed !!!!");
         // Plain text, laid out as the outlined one would be.
+        label->setColor(m_textColor);
         label->setPosition(w / 2, h / 2);
         addChild(label);
         return true;

@@ -58,7 +58,8 @@ TEST_F(StrokeLabelTest, WithoutARenderTextureItShowsThePlainTextInTheSamePlace) 
     eng::Director* d = eng::Director::getInstance();
     eng::Renderer* r = d->getRenderer();
     d->setRenderer(nullptr);  // no renderer: no off-screen target can be made
-    ui::StrokeLabel* l = ui::StrokeLabel::create("Score", kFont, 30, Color3B::white(), Color3B::black(), 2);
+    const Color3B gold(255, 228, 85);
+    ui::StrokeLabel* l = ui::StrokeLabel::create("Score", kFont, 30, gold, Color3B::black(), 2);
     d->setRenderer(r);
     eng::setLogSink({});
     ASSERT_NE(l, nullptr);
@@ -68,6 +69,7 @@ TEST_F(StrokeLabelTest, WithoutARenderTextureItShowsThePlainTextInTheSamePlace) 
     auto* plain = dynamic_cast<eng::LabelTTF*>(l->getChildren()[0]);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getString(), "Score");
+    EXPECT_EQ(plain->getColor(), gold);  // the text's own colour, not the label's white
     eng::Size text = plainSize("Score", 30);
     EXPECT_FLOAT_EQ(l->getContentSize().width, text.width + 4);
     EXPECT_EQ(plain->getPosition(), eng::Vec2(l->getContentSize().width / 2, l->getContentSize().height / 2));
