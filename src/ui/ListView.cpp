@@ -99,7 +99,10 @@ bool ListView::onTouchBegan(eng::Touch* touch) {
 void ListView::moveContent(Vec2 delta) {
     Vec2 along = m_direction == kVertical ? Vec2(0, delta.y) : Vec2(delta.x, 0);
     m_content->setPosition(m_content->getPosition() + along);
-    m_bar->setBarPosition(m_direction == kVertical ? delta.y : delta.x, contentLength());
+    // The thumb crosses its track while the content crosses its range, the part that does not
+    // fit in the view: towards the end is up for a column, to the left for a row.
+    const float range = contentLength() - (m_direction == kVertical ? m_viewSize.height : m_viewSize.width);
+    if (range > 0) m_bar->setBarPosition(m_direction == kVertical ? delta.y : -delta.x, range);
 }
 
 void ListView::onTouchMoved(eng::Touch* touch) {
@@ -151,10 +154,10 @@ void ListView::bounceBack() {
     } else {
         if (pos.x > 0) {
             target.x = 0;
-            barPos = 1;
+            barPos = 0;
         } else if (pos.x + m_content->getContentSize().width < m_viewSize.width) {
             target.x = m_viewSize.width - m_content->getContentSize().width;
-            barPos = 0;
+            barPos = 1;
         }
     }
     if (barPos < 0) return;

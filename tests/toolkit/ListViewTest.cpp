@@ -198,3 +198,41 @@ TEST_F(ListViewTest, DragScrollsAndBouncesBackAtTheEnds) {
     frames(50);
     EXPECT_FLOAT_EQ(l->getContent()->getPositionY(), 180);
 }
+
+TEST_F(ListViewTest, TheThumbCrossesItsWholeTrackWhileTheContentCrossesItsRange) {
+    struct Case {
+        const char* name;
+        int direction;
+        Vec2 towardsTheEnd;  // one point of finger travel that scrolls towards the end
+        float range;         // content length less view length
+    };
+    // a column of five 40-high items 10 apart in a 100-high view: content 260; a row of five
+    // 40-wide items 10 apart in a 100-wide view: content 260
+    const Case cases[] = {
+        {"column", ListView::kVertical, Vec2(0, 1), 160},
+        {"row", ListView::kHorizontal, Vec2(-1, 0), 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListView* l = list(Size(100, 100), 1, c.direction, 10, 5, Size(40, 40));
+        ScrollBar* bar = l->getScrollBar();
+        const Vec2 at(150, 150);
+        struct Step {
+            float travel, position;
+        };
+        // half way, to the very end, back to the start
+        for (Step s : {Step{0.5f, 0.5f}, Step{0.5f, 1}, Step{-1, 0}}) {
+            drag(at, at + c.towardsTheEnd * (s.travel * c.range));
+            EXPECT_NEAR(bar->getBarPosition(), s.position, 1e-5) << s.travel;
+            EXPECT_NEAR(bar->getThumbOffset(), s.position * (bar->getLength() - bar->getThumbLength()), 1e-3);
+        }
+        // past either end, it bounces back with the thumb at that end
+        drag(at, at + c.towardsTheEnd * (c.range + 60));
+        frames(20);
+        EXPECT_FLOAT_EQ(bar->getBarPosition(), 1);
+        drag(at, at - c.towardsTheEnd * (c.range + 60));
+        frames(20);
+        EXPECT_FLOAT_EQ(bar->getBarPosition(), 0);
+        l->removeFromParent();
+    }
+}
