@@ -3,7 +3,8 @@
 // on-screen positions of the title's Start, the level 1 icon, its panel's Start and the right
 // arrow, sent to the background and back in the middle of the level, and Back opens the pause
 // panel. Level 1 must be won; then a second JVM restarts the library on the same folder, where
-// level 2 must be open. Judged by the frames read back and the game's own analytics record.
+// level 2 must be open, and leaves by Back: pause panel, map, title, quit. Judged by the frames
+// read back, what reaches the host's services and the game's own analytics record.
 //
 //   java -Djava.library.path=<dir of libglimmerdash.so> PlayThroughJni <assets> <last-frame.png>
 package com.qorvane.glimmerDash.harness;
@@ -29,6 +30,7 @@ public final class PlayThroughJni {
     static final float[] PANEL_START = {320, 775};
     static final float[] RIGHT_ARROW = {470, 905};
     static final float[] PAUSE_RESUME = {100, 137};
+    static final float[] PAUSE_HOME = {180, 568};
     static final float[] EMPTY_MAZE = {320, 250};
 
     private final File dataDir;
@@ -151,7 +153,30 @@ public final class PlayThroughJni {
         waitForRecord("\"kind\":\"level_start\",\"level\":\"pass_2\"", 120,
                 "level 2 is open after the restart: the win was kept");
         render(120);
+        read().savePng(new File(png.getPath().replace(".png", "-level2.png")));
+
+        // Back all the way out: the pause panel's home leads to the map, Back there to the
+        // title, where a second Back ends the game and nativeRender says so.
+        GlimmerDashNative.nativeKeyBack();
+        render(45);
+        tap(PAUSE_HOME);
+        waitForRecord("\"name\":\"pause_back\"", 60, "the pause panel's home button leaves the level");
+        render(60);
+        GlimmerDashNative.nativeKeyBack();
+        waitForRecord("\"kind\":\"page_begin\",\"page\":\"StartScene\"", 120, "Back on the map shows the title");
+        render(30);
+        int toasts = services.toasts.size();
+        GlimmerDashNative.nativeKeyBack();
+        render(2);
+        check(services.toasts.size() == toasts + 1, "a first Back on the title toasts through the host");
+        System.out.println("restart: Back on the title toasts " + services.toasts.get(toasts));
         read().savePng(png);
+        GlimmerDashNative.nativeKeyBack();
+        boolean ended = false;
+        for (int i = 0; i < 3 && !ended; i++) ended = !GlimmerDashNative.nativeRender();
+        check(ended, "a second Back on the title ends the game: nativeRender returns false");
+        check(!GlimmerDashNative.nativeRender(), "and keeps returning false");
+        waitForRecord("\"kind\":\"end\"", 0, "the analytics record the end");
     }
 
     private void restartInAnotherJvm(String assets, File png) throws Exception {
