@@ -1,10 +1,13 @@
 #include "config/GameConfig.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "config/OnlineParamDefaults.h"
 #include "config/TextUtil.h"
 #include "engine/base/Log.h"
+#include "model/Balance.h"
 #include "model/GamePlayer.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
@@ -26,6 +29,35 @@ const char* yesNo(bool b) {
 
 UserDefultUtil* store() {
     return Singleton<UserDefultUtil>::getInstance();
+}
+
+// A switch lists tags separated by "|", ";", "," or spaces; only a whole entry counts, so
+// "a360_1001_open" does not switch on the channel "360".
+bool listsTag(const std::string& list, const std::string& tag) {
+    for (const std::string& entry : split(list, "|;, \t"))
+        if (entry == tag) return true;
+    return false;
+}
+
+// A whole decimal number, perhaps with a fractional part that is dropped ("3.9" is 3); false for
+// anything else ("", "lots", "2x", out of the int range).
+bool wholeNumber(const char* text, int& out) {
+    const char* p = text;
+    while (*p == ' ' || *p == '\t') ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    const char* digits = p;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (p == digits) return false;
+    const char* end = p;
+    if (*p == '.')
+        for (++p; *p >= '0' && *p <= '9';) ++p;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p || end - digits > 10) return false;
+    long long v = std::strtoll(start, nullptr, 10);
+    if (v > INT_MAX || v < INT_MIN) return false;
+    out = static_cast<int>(v);
+    return true;
 }
 
 }  // namespace
@@ -51,17 +83,17 @@ bool GameConfig::init() {
     m_channelTag = tag;
 
     std::string review = getOnlineParam("channel_vision_inreview", "");
-    m_inReview = !str_contain(review, m_channelTag);
+    m_inReview = !listsTag(review, m_channelTag);
     eng::logLine("InReview配置:%s，当前状态：%s，是否处于审核状态:%s", review.c_str(), m_channelTag.c_str(),
                  yesNo(m_inReview));
 
     std::string wall = getOnlineParam("ADWall_channel_vision", "");
-    m_openADWall = str_contain(wall, m_channelTag);
+    m_openADWall = listsTag(wall, m_channelTag);
     eng::logLine("积分墙开关配置:%s，当前状态：%s，是否处于打开状态:%s", wall.c_str(), m_channelTag.c_str(),
                  yesNo(m_openADWall));
 
     std::string raiders = getOnlineParam("channel_vision_raiders", "");
-    m_openRaiders = str_contain(raiders, m_channelTag);
+    m_openRaiders = listsTag(raiders, m_channelTag);
     eng::logLine("攻略开关配置:%s，当前状态：%s，是否处于打开状态:%s", raiders.c_str(), m_channelTag.c_str(),
                  yesNo(m_openRaiders));
 
@@ -107,21 +139,27 @@ const char* GameConfig::getOnlineParam(const char* key) {
 int GameConfig::getIntOnlineParam(const char* key, int def) {
     char text[32];
     std::snprintf(text, sizeof text, "%d", def);
-    return getIntegerValue(getOnlineParam(key, text));
+    const char* value = getOnlineParam(key, text);
+    const int least = onlineParamMinimum(key);
+    int n = 0;
+    if (wholeNumber(value, n) && n >= least) return n;
+    eng::logLine("remote parameter %s: \"%s\" is not a whole number of at least %d; using %d", key ? key : "",
+                 value, least, def);
+    return def;
 }
 
 int GameConfig::getIntOnlineParam(const char* key) {
-    return getIntegerValue(getOnlineParam(key, onlineParamDefault(key)));
+    return getIntOnlineParam(key, getIntegerValue(onlineParamDefault(key)));
 }
 
 void GameConfig::addCoins(int n) {
     GamePlayer* p = Singleton<GamePlayer>::getInstance();
-    p->setCoins(p->getCoins() + n, true);
+    p->setCoins(addToBalance(p->getCoins(), n), true);
 }
 
 void GameConfig::addStones(int n) {
     GamePlayer* p = Singleton<GamePlayer>::getInstance();
-    p->setStones(p->getStones() + n, true);
+    p->setStones(addToBalance(p->getStones(), n), true);
 }
 
 int GameConfig::getCoins() {

@@ -35,7 +35,8 @@ public:
     const char* getOnlineParam(const char* key, const char* def);
     // The same with the game's built-in default of key.
     const char* getOnlineParam(const char* key);
-    // The leading whole number of the remote text (0 for a text that is not a number).
+    // The remote text as a whole number ("3.9" is 3); `def` when it is not one or lies below the
+    // key's least value (a price or a star requirement is at least 1, anything else at least 0).
     int getIntOnlineParam(const char* key, int def);
     int getIntOnlineParam(const char* key);
 
@@ -43,7 +44,8 @@ public:
     // remote list "jifen_walls" (separated by commas or bars).
     std::vector<std::string> getJifenWalls();
 
-    // Thin wrappers of the player's balances: n is added with the views notified.
+    // Thin wrappers of the player's balances: n is added with the views notified; the sum
+    // saturates within 0 .. INT_MAX.
     void addCoins(int n);
     void addStones(int n);
     int getCoins();

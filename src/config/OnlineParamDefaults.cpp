@@ -11,7 +11,19 @@ struct Default {
     const char* value;
 };
 
-// The share image has its default in the sharing code, which ships the file.
+// The least value of a numeric parameter: prices and star requirements are at least 1 (a 0 from a
+// typo on the server would make reviving or skipping free); rewards and frequencies may be 0
+// (no reward, never).
+struct Minimum {
+    const char* key;
+    int least;
+};
+const Minimum kMinimums[] = {
+    {"desert_unlock_require", 1}, {"forest_unlock_require", 1}, {"snow_unlock_require", 1},
+    {"openShaMoStones", 1},       {"openSenlinStones", 1},      {"openSnowStones", 1},
+    {"openHideStones", 1},        {"reliveStones", 1},          {"skipStones", 1},
+};
+
 const Default kDefaults[] = {
     {"desert_unlock_require", "35"},
     {"forest_unlock_require", "60"},
@@ -26,6 +38,7 @@ const Default kDefaults[] = {
     {"jifen_walls", "LingQu,SuoQu"},
     {"shareScore", "30"},
     {"comment_frequency", "7"},
+    {"shareAppImg", "ui/share_icon.jpg"},
     {"channel_vision_inreview", ""},
     {"ADWall_channel_vision", ""},
     {"channel_vision_raiders", ""},
@@ -46,4 +59,11 @@ const char* onlineParamDefault(const char* key) {
     for (const auto& d : kDefaults)
         if (std::strcmp(d.key, key) == 0) return d.value;
     return "";
+}
+
+int onlineParamMinimum(const char* key) {
+    if (!key) return 0;
+    for (const auto& m : kMinimums)
+        if (std::strcmp(m.key, key) == 0) return m.least;
+    return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "config/ConfigRows.h"
 #include "engine/base/Log.h"
+#include "model/Balance.h"
 #include "model/GamePassManager.h"
 #include "model/GamePlayer.h"
 #include "model/GameThemeManager.h"
@@ -98,8 +99,8 @@ void GamePass::onPassWin(const Report& report) {
     m_bestScore = std::max(m_bestScore, static_cast<int>(report.score));
 
     GamePlayer* player = Singleton<GamePlayer>::getInstance();
-    player->setCoins(player->getCoins() + report.coins, false);
-    player->setStones(player->getStones() + report.stones, false);
+    player->setCoins(addToBalance(player->getCoins(), report.coins), false);
+    player->setStones(addToBalance(player->getStones(), report.stones), false);
     player->setExperience(player->getExperience() + report.experience);
 
     if (m_currentView) m_currentView->onChallengeEnd(true);

@@ -7,6 +7,7 @@
 #include "config/ConfigRows.h"
 #include "config/TextUtil.h"
 #include "engine/base/Log.h"
+#include "model/Balance.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
 #include "model/GameSkill.h"
@@ -86,8 +87,8 @@ void GamePlayer::exchangeStones(int n) {
         eng::logLine("exchangeStones: value_of_stone is %d, no exchange", rate);
         return;
     }
-    m_stones += n;
-    m_coins -= n * rate;
+    m_stones = addToBalance(m_stones, n);
+    m_coins = addToBalance(m_coins, -static_cast<int>(std::min<long long>(INT_MAX, 1LL * n * rate)));
     // Saved at once: an exchange must survive the game being killed right after it.
     savePlayerInfo();
 }
