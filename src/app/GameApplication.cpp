@@ -69,6 +69,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     installShellHooks();
     // The level map and the panels around a level.
     installScreens();
+    // Rewards a killed run had not yet credited.
+    PlatformUtil::resumePendingCredits();
 
     PreScene* scene = PreScene::create();
     if (!scene) {

@@ -70,8 +70,12 @@ bool isSigned() {
 }
 
 void saveSignedTime() {
-    Singleton<UserDefultUtil>::getInstance()->setStringForKey("time", getTodayText());
+    markSignedToday();
     UserDefultUtil::flush();
+}
+
+void markSignedToday() {
+    Singleton<UserDefultUtil>::getInstance()->setStringForKey("time", getTodayText());
 }
 
 }  // namespace systemUtil

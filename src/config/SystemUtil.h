@@ -28,5 +28,7 @@ std::string getTodayText();
 bool isSigned();
 // Marks today as signed in, and flushes.
 void saveSignedTime();
+// Marks today as signed in without flushing (the sign-in credit flushes it with its coins).
+void markSignedToday();
 
 }  // namespace systemUtil

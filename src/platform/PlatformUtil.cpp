@@ -1,12 +1,15 @@
 #include "platform/PlatformUtil.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "config/GameConfig.h"
+#include "config/SystemUtil.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/resource/FileUtils.h"
 #include "engine/time/Scheduler.h"
+#include "model/Balance.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
 #include "platform/Analytics.h"
@@ -39,6 +42,11 @@ const char* const kWechatAccountUrl = GD_WECHAT_ACCOUNT_URL;
 namespace {
 
 constexpr const char* kNoNetworkToast = "网络不可以用，是被偷走了吗？";
+constexpr const char* kFollowKey = "isFollowWechat";
+
+const char* pendingKey(int currency) {
+    return currency == 0 ? "pendingCoins" : "pendingStones";
+}
 
 struct PlatformEntry {
     const char* name;
@@ -117,34 +125,65 @@ void PlatformUtil::followWechat() {
 
 void PlatformUtil::onFollowWechat() {
     UserDefultUtil* store = Singleton<UserDefultUtil>::getInstance();
-    if (store->getBoolForKey("isFollowWechat", false)) return;
+    if (store->getBoolForKey(kFollowKey, false)) return;
+    // The flag goes into the same flush as the pending stones: a kill loses neither alone.
+    store->setBoolForKey(kFollowKey, true);
     addStones(5);
-    store->setBoolForKey("isFollowWechat", true);
-    UserDefultUtil::flush();
+}
+
+void PlatformUtil::addSignInCoins(int n) {
+    systemUtil::markSignedToday();
+    addCoins(n);
 }
 
 void PlatformUtil::addCoins(int n) {
-    PlatformUtil* self = sharePlatformUtil();
-    self->m_pendingCoins = n;
-    eng::Director::getInstance()->getScheduler()->scheduleOnce(
-        [self](float) {
-            int amount = self->m_pendingCoins;
-            self->m_pendingCoins = 0;
-            GameConfig::shareConfig()->addCoins(amount);
-        },
-        self, 0.2f, "addCoins");
+    sharePlatformUtil()->defer(kCoins, n);
 }
 
 void PlatformUtil::addStones(int n) {
+    sharePlatformUtil()->defer(kStones, n);
+}
+
+void PlatformUtil::defer(Currency currency, int n) {
+    int& pending = currency == kCoins ? m_pendingCoins : m_pendingStones;
+    pending = addToBalance(pending, n);
+    // Kept in the store until credited, so a kill before the timer fires loses nothing.
+    Singleton<UserDefultUtil>::getInstance()->setIntegerForKey(pendingKey(currency), pending);
+    UserDefultUtil::flush();
+    scheduleCredit(currency);
+}
+
+void PlatformUtil::scheduleCredit(Currency currency) {
+    const bool coins = currency == kCoins;
+    eng::Director::getInstance()->getScheduler()->scheduleOnce([this, currency](float) { credit(currency); },
+                                                               this, 0.2f, coins ? "addCoins" : "addStones");
+}
+
+void PlatformUtil::credit(Currency currency) {
+    int& pending = currency == kCoins ? m_pendingCoins : m_pendingStones;
+    const int amount = pending;
+    pending = 0;
+    // Cleared in the same flush that saves the new balance.
+    Singleton<UserDefultUtil>::getInstance()->setIntegerForKey(pendingKey(currency), 0);
+    if (currency == kCoins)
+        GameConfig::shareConfig()->addCoins(amount);
+    else
+        GameConfig::shareConfig()->addStones(amount);
+    UserDefultUtil::flush();
+}
+
+void PlatformUtil::resumePendingCredits() {
     PlatformUtil* self = sharePlatformUtil();
-    self->m_pendingStones = n;
-    eng::Director::getInstance()->getScheduler()->scheduleOnce(
-        [self](float) {
-            int amount = self->m_pendingStones;
-            self->m_pendingStones = 0;
-            GameConfig::shareConfig()->addStones(amount);
-        },
-        self, 0.2f, "addStones");
+    UserDefultUtil* store = Singleton<UserDefultUtil>::getInstance();
+    for (Currency currency : {kCoins, kStones}) {
+        int& pending = currency == kCoins ? self->m_pendingCoins : self->m_pendingStones;
+        pending = std::max(0, store->getIntegerForKey(pendingKey(currency), 0));
+        if (pending > 0) {
+            eng::logLine("crediting %d %s left pending by the last run", pending,
+                         currency == kCoins ? "coins" : "stones");
+            self->scheduleCredit(currency);
+        }
+    }
 }
 
 void PlatformUtil::pause() {

@@ -23,9 +23,15 @@ public:
     static void feedback();
     static void followWechat();
     static void onFollowWechat();
-    // Deferred credits: a later call of the same kind before the timer fires replaces the amount.
+    // Deferred credits, landing 0.2 s later: amounts given before the timer fires add up. The
+    // pending amount is stored at once and cleared in the flush that credits it, so a kill in
+    // between loses nothing; the next start credits it (resumePendingCredits).
     static void addCoins(int n);
     static void addStones(int n);
+    // The daily sign-in: today's date and the pending coins are stored in one flush.
+    static void addSignInCoins(int n);
+    // Takes up the pending amounts of the store (left by a run that ended before they landed).
+    static void resumePendingCredits();
     static void pause();
     static void resume();
     static void registeLocalNotification(const char* text, int delay);
@@ -56,8 +62,12 @@ public:
     int getPendingStones() const { return m_pendingStones; }
 
 private:
+    enum Currency { kCoins = 0, kStones = 1 };
     PlatformUtil();
     ~PlatformUtil() override;
+    void defer(Currency currency, int n);
+    void scheduleCredit(Currency currency);
+    void credit(Currency currency);
     int m_pendingCoins = 0;
     int m_pendingStones = 0;
     std::unique_ptr<ISocialService> m_social;

@@ -46,8 +46,7 @@ Outcome press(ui::Button* button, const eng::Color3B& noteColor, int shopPriorit
         return Outcome::kOpenedShop;
     }
     if (!systemUtil::isSigned()) {
-        PlatformUtil::addCoins(config->getIntOnlineParam("signScore", kDefaultSignCoins));
-        systemUtil::saveSignedTime();
+        PlatformUtil::addSignInCoins(config->getIntOnlineParam("signScore", kDefaultSignCoins));
         return Outcome::kSignedIn;
     }
     if (button) showNote(button, noteColor);

@@ -155,8 +155,8 @@ void ShopPanel::onExchangePageClicked(ui::Button* button) {
             showAlreadySigned(button);
             return;
         }
-        PlatformUtil::addCoins(GameConfig::shareConfig()->getIntOnlineParam("signScore", kDefaultSignCoins));
-        systemUtil::saveSignedTime();
+        PlatformUtil::addSignInCoins(
+            GameConfig::shareConfig()->getIntOnlineParam("signScore", kDefaultSignCoins));
     } else {
         PlatformUtil::openJFQ(icon->getIndex());
     }

@@ -9,6 +9,7 @@
 #include "engine/store/UserDefault.h"
 #include "model/GamePlayer.h"
 #include "model/Singleton.h"
+#include "model/UserDefultUtil.h"
 #include "platform/DesktopJavaBridge.h"
 #include "platform/PlatformUtil.h"
 #include "platform/SocialService.h"
@@ -43,6 +44,7 @@ protected:
         bridge->onClipboard = [this](const std::string& t) { clipboard.push_back(t); };
         setJavaBridge(bridge.get());
         PlatformUtil::sharePlatformUtil()->setSocialService(nullptr);
+        PlatformUtil::resumePendingCredits();  // nothing pending on the fresh store
         player()->setCoins(0, false);
         player()->setStones(0, false);
     }
@@ -58,16 +60,95 @@ protected:
     std::vector<std::string> opened, clipboard;
 };
 
-TEST_F(PlatformUtilTest, ALaterCreditWithinTheDelayReplacesTheEarlierOne) {
-    PlatformUtil::addCoins(30);
-    frames(6);  // 0.1 s
-    PlatformUtil::addCoins(100);
-    frames(6);
-    EXPECT_EQ(player()->getCoins(), 0);  // the delay starts again with the later amount
-    frames(12);
+// What a second connection to the store file reads: what a kill at this moment would leave.
+std::string durable(const std::string& dbPath, const std::string& key) {
+    eng::UserDefault other;
+    if (!other.open(dbPath)) return "<no store>";
+    std::string stored = other.getStringForKey(key, "");
+    return stored.empty() ? "" : UserDefultUtil::parseData(stored);
+}
+
+TEST_F(PlatformUtilTest, CreditsWithinTheDelayAddUp) {
+    struct Case {
+        const char* name;
+        void (*first)();
+        void (*second)();
+        int coins, stones;
+    } cases[] = {
+        {"two coin credits", [] { PlatformUtil::addCoins(30); }, [] { PlatformUtil::addCoins(100); }, 130, 0},
+        {"sign-in then a share", [] { PlatformUtil::addSignInCoins(100); },
+         [] { PlatformUtil::onShareSuccess(); }, 130, 0},
+        {"two stone credits", [] { PlatformUtil::addStones(5); }, [] { PlatformUtil::addStones(2); }, 0, 7},
+        {"follow then stones", [] { PlatformUtil::onFollowWechat(); }, [] { PlatformUtil::addStones(3); }, 0,
+         8},
+    };
+    GameConfig* cfg = GameConfig::shareConfig();
+    const bool wasInReview = cfg->getIsInReview();
+    cfg->setIsInReview(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Singleton<UserDefultUtil>::getInstance()->setBoolForKey("isFollowWechat", false);
+        player()->setCoins(0, false);
+        player()->setStones(0, false);
+        c.first();
+        frames(6);  // 0.1 s
+        c.second();
+        frames(6);
+        EXPECT_EQ(player()->getCoins() + player()->getStones(), 0);  // not yet
+        frames(12);
+        EXPECT_EQ(player()->getCoins(), c.coins);
+        EXPECT_EQ(player()->getStones(), c.stones);
+        frames(60);
+        EXPECT_EQ(player()->getCoins(), c.coins);
+        EXPECT_EQ(player()->getStones(), c.stones);
+    }
+    cfg->setIsInReview(wasInReview);
+}
+
+// A kill within the 0.2 s of a deferred credit must lose nothing: the flag that says the reward
+// was given is durable only together with the credit (pending, then on the balance).
+TEST_F(PlatformUtilTest, TheFlagAndItsCreditAreDurableTogether) {
+    const std::string db = dir + "/store.db";
+    struct Case {
+        const char* name;
+        void (*give)();
+        const char* flagKey;
+        const char* pendingKey;
+        const char* balanceKey;
+        int amount;
+    } cases[] = {
+        {"sign-in", [] { PlatformUtil::addSignInCoins(100); }, "time", "pendingCoins", "coins", 100},
+        {"follow", [] { PlatformUtil::onFollowWechat(); }, "isFollowWechat", "pendingStones", "stones", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.give();
+        // Straight after: the flag and the pending amount are on disk, the balance unchanged.
+        EXPECT_NE(durable(db, c.flagKey), "");
+        EXPECT_EQ(durable(db, c.pendingKey), std::to_string(c.amount));
+        frames(15);
+        EXPECT_EQ(durable(db, c.pendingKey), "0");
+        EXPECT_EQ(durable(db, c.balanceKey), std::to_string(c.amount));
+    }
+}
+
+TEST_F(PlatformUtilTest, ACreditLeftPendingByAKilledRunLandsAtTheNextStart) {
+    PlatformUtil::addSignInCoins(100);
+    PlatformUtil::addStones(5);
+    // The run ends before the timer fires; the next one starts on the same store.
+    eng::Director::getInstance()->reset();
+    eng::UserDefault::getInstance().close();
+    ASSERT_TRUE(eng::UserDefault::getInstance().open(dir + "/store.db"));
+    PlatformUtil::resumePendingCredits();
+    EXPECT_EQ(player()->getCoins(), 0);
+    frames(15);
     EXPECT_EQ(player()->getCoins(), 100);
-    frames(60);
+    EXPECT_EQ(player()->getStones(), 5);
+    // Credited once: a further start finds nothing pending.
+    PlatformUtil::resumePendingCredits();
+    frames(15);
     EXPECT_EQ(player()->getCoins(), 100);
+    EXPECT_EQ(player()->getStones(), 5);
 }
 
 TEST_F(PlatformUtilTest, TheFollowRewardIsPaidOnce) {
