@@ -80,6 +80,14 @@ local texts = {
     exchange = { "兑换", "兌換", "Exchange" },
     suoqu_coins = { "向好友要金币", "向好友要金幣", "Ask a friend" },
     free_coins = { "免费金币", "免費金幣", "Free coins" },
+
+    -- sharing on the desktop, where the clipboard stands in for the share sheet
+    share_copied_wechat = { "分享内容已复制，打开微信粘贴即可分享", "分享內容已複製，打開微信貼上即可分享",
+        "The share text and link are copied: paste them into WeChat" },
+    share_copied = { "分享内容已复制，粘贴到你想分享的地方吧", "分享內容已複製，貼到你想分享的地方吧",
+        "The share text is copied: paste it wherever you want to share it" },
+    share_failed = { "这次没能分享，请稍后再试", "這次沒能分享，請稍後再試",
+        "The share did not go through. Try again later" },
 }
 StringConfig.texts = texts
 

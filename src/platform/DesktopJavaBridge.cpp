@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "config/LocalizedText.h"
 #include "engine/base/Log.h"
 #include "engine/resource/FileUtils.h"
 
@@ -95,8 +96,10 @@ void DesktopJavaBridge::handleCommand(const std::string& command) {
             eng::logLine("host: refused to share \"%s\": not a file in the data dir", img.c_str());
             return;
         }
-        if (onClipboard) onClipboard(text("msgTitle") + "\n" + text("msgText"));
-        toast(text("msgText"));
+        if (onClipboard && onClipboard(text("msgTitle") + "\n" + text("msgText")))
+            toast(getTextByKey("share_copied"));
+        else
+            toast(getTextByKey("share_failed"));
     } else if (group == "ad") {
         eng::logLine("host: no advertisements on the desktop (%s)", func.c_str());
     } else {

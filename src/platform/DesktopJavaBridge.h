@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/Clipboard.h"
 #include "platform/JavaBridge.h"
 #include "platform/UrlOpener.h"
 
@@ -27,8 +28,9 @@ public:
     UrlOpener& opener() { return m_opener; }
     // Shows a toast in the game (set by the screens); logged when unset.
     std::function<void(const std::string&)> onToast;
-    // Puts a text on the clipboard (the desktop's stand-in for a share sheet).
-    std::function<void(const std::string&)> onClipboard;
+    // Puts a text on the clipboard (the desktop's stand-in for a share sheet): the system
+    // clipboard unless replaced; true when the text is there.
+    std::function<bool(const std::string&)> onClipboard = eng::setClipboardText;
 
     // The folder that stands for the phone's external storage: <dataDir>/sdcard/.
     std::string sdcardDir() const;

@@ -21,20 +21,10 @@
 #ifndef GD_WECHAT_ACCOUNT_URL
 #define GD_WECHAT_ACCOUNT_URL "https://glimmerdash.example/wechat"
 #endif
-#ifndef GD_QQ_APP_ID
-#define GD_QQ_APP_ID ""
-#endif
-#ifndef GD_QQ_APP_KEY
-#define GD_QQ_APP_KEY ""
-#endif
-#ifndef GD_WECHAT_APP_ID
-#define GD_WECHAT_APP_ID ""
-#endif
-#ifndef GD_FACEBOOK_APP_ID
-#define GD_FACEBOOK_APP_ID ""
-#endif
-#ifndef GD_ANALYTICS_APP_KEY
-#define GD_ANALYTICS_APP_KEY ""
+// The service's key and the platforms' ids are build settings (src/CMakeLists.txt).
+#if !defined(GD_ANALYTICS_APP_KEY) || !defined(GD_QQ_APP_ID) || !defined(GD_QQ_APP_KEY) || \
+    !defined(GD_WECHAT_APP_ID) || !defined(GD_FACEBOOK_APP_ID)
+#error "the social service's app key and app ids come from the build settings"
 #endif
 
 const char* const kWechatAccountUrl = GD_WECHAT_ACCOUNT_URL;
@@ -270,8 +260,8 @@ ISocialService* PlatformUtil::getSocialService() {
         m_social = std::make_unique<DesktopSocialService>(
             opener,
             [](const std::string& text) {
-                if (auto* d = dynamic_cast<DesktopJavaBridge*>(javaBridge()); d && d->onClipboard)
-                    d->onClipboard(text);
+                auto* d = dynamic_cast<DesktopJavaBridge*>(javaBridge());
+                return d && d->onClipboard && d->onClipboard(text);
             },
             [](const std::string& text) { toast(text.c_str()); });
     }

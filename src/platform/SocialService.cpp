@@ -1,5 +1,6 @@
 #include "platform/SocialService.h"
 
+#include "config/LocalizedText.h"
 #include "engine/base/Log.h"
 #include "platform/UrlOpener.h"
 
@@ -20,7 +21,7 @@ std::string urlEncode(const std::string& s) {
 }
 
 DesktopSocialService::DesktopSocialService(UrlOpener* opener,
-                                           std::function<void(const std::string&)> clipboard,
+                                           std::function<bool(const std::string&)> clipboard,
                                            std::function<void(const std::string&)> toast)
     : m_opener(opener), m_clipboard(std::move(clipboard)), m_toast(std::move(toast)) {}
 
@@ -48,12 +49,14 @@ void DesktopSocialService::share(int platform, const std::string& text, const st
     if (done) done(platform, 100, "");
     bool ok;
     if (platform == 1 || platform == 2) {
-        if (m_clipboard) m_clipboard(text + "\n" + m_config.link);
-        if (m_toast) m_toast("The share text and link are on the clipboard: paste them into WeChat.");
-        ok = true;
+        // WeChat has no web share page: the text and link go to the clipboard, to be pasted
+        // there. Only a copy that happened is a share.
+        ok = m_clipboard && m_clipboard(text + "\n" + m_config.link);
+        if (m_toast) m_toast(getTextByKey(ok ? "share_copied_wechat" : "share_failed"));
     } else {
         std::string address = shareAddress(platform, text, image);
         ok = !address.empty() && m_opener && m_opener->open(address);
+        if (!ok && !address.empty() && m_toast) m_toast(getTextByKey("share_failed"));
     }
     if (done) done(platform, ok ? 200 : 500, ok ? "" : "share failed");
 }

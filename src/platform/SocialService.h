@@ -1,7 +1,7 @@
 // The social sharing service: configured with the app key and the platforms' app ids, it shares
 // a text, an image and a link to one platform and reports start (100), then success (200) or
 // failure. On the desktop each platform's web share page opens in the browser; WeChat, which has
-// none, gets the text and link on the clipboard.
+// none, gets the text and link on the clipboard, and a copy that fails is a failed share.
 #pragma once
 
 #include <functional>
@@ -28,7 +28,8 @@ public:
 
 class DesktopSocialService : public ISocialService {
 public:
-    DesktopSocialService(UrlOpener* opener, std::function<void(const std::string&)> clipboard,
+    // clipboard: true when the text is on it; toast: a notice for the player, already localized.
+    DesktopSocialService(UrlOpener* opener, std::function<bool(const std::string&)> clipboard,
                          std::function<void(const std::string&)> toast);
     void configure(const SocialConfig& config) override { m_config = config; }
     void share(int platform, const std::string& text, const std::string& image, Callback done) override;
@@ -37,7 +38,8 @@ public:
 
 private:
     UrlOpener* m_opener;
-    std::function<void(const std::string&)> m_clipboard, m_toast;
+    std::function<bool(const std::string&)> m_clipboard;
+    std::function<void(const std::string&)> m_toast;
     SocialConfig m_config;
 };
 

@@ -67,7 +67,10 @@ MainScene* PanelsTest::startMainScene(const std::string& language, bool withTitl
     settings.dataDir = s_env->dataDir();
     m_bridge = std::make_unique<DesktopJavaBridge>(settings);
     m_bridge->onToast = [this](const std::string& text) { toasts.push_back(text); };
-    m_bridge->onClipboard = [this](const std::string& text) { clipboard.push_back(text); };
+    m_bridge->onClipboard = [this](const std::string& text) {
+        clipboard.push_back(text);
+        return eng::setClipboardText(text);  // the system clipboard, as the desktop host has it
+    };
     m_bridge->opener().setRunner([this](const std::vector<std::string>& argv) {
         opened.push_back(argv.back());
         return true;

@@ -5,6 +5,7 @@
 
 #include "config/GameConfig.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/resource/FileUtils.h"
 #include "engine/store/UserDefault.h"
 #include "model/GamePlayer.h"
@@ -41,7 +42,10 @@ protected:
             opened.push_back(argv.back());
             return true;
         });
-        bridge->onClipboard = [this](const std::string& t) { clipboard.push_back(t); };
+        bridge->onClipboard = [this](const std::string& t) {
+            clipboard.push_back(t);
+            return eng::setClipboardText(t);
+        };
         setJavaBridge(bridge.get());
         PlatformUtil::sharePlatformUtil()->setSocialService(nullptr);
         PlatformUtil::resumePendingCredits();  // nothing pending on the fresh store
