@@ -91,6 +91,8 @@ void GamePlayer::exchangeStones(int n) {
     m_coins = addToBalance(m_coins, -static_cast<int>(std::min<long long>(INT_MAX, 1LL * n * rate)));
     // Saved at once: an exchange must survive the game being killed right after it.
     savePlayerInfo();
+    // One notice for both balances: the top bar animates the exchange, the shop's page redraws.
+    m_views.notify([n](IPlayerView* v) { v->onExchangeStones(n); });
 }
 
 int GamePlayer::kindOfSkill(int id) {

@@ -13,6 +13,7 @@ public:
     virtual void onStarsChange(int delta) {}
     virtual void onSkillAdd(int skillId) {}
     virtual void onSkillRemove(int skillId) {}
-    // Raised by the top bar on itself after an exchange, never by the profile.
+    // An exchange of coins for `stones` stones (`GamePlayer::exchangeStones`): both balances
+    // changed at once; no onCoinsChange or onStonesChange follows.
     virtual void onExchangeStones(int stones) {}
 };

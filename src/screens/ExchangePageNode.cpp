@@ -168,6 +168,10 @@ void ExchangePageNode::onCoinsChange(int) {
     refresh();
 }
 
+void ExchangePageNode::onExchangeStones(int) {
+    refresh();
+}
+
 void ExchangePageNode::onEnter() {
     eng::Node::onEnter();
     if (!m_observing) {

@@ -33,6 +33,8 @@ public:
     void setVisible(bool v) override;
 
     void onCoinsChange(int delta) override;
+    // The top bar's automatic exchange changes both balances at once.
+    void onExchangeStones(int stones) override;
     void onEnter() override;
     void onExit() override;
 

@@ -33,11 +33,11 @@ void showNote(ui::Button* button, const eng::Color3B& color) {
 
 }  // namespace
 
-Outcome press(ui::Button* button, const eng::Color3B& noteColor, int shopPriority) {
+Outcome press(ui::Button* button, const eng::Color3B& noteColor) {
     GameConfig* config = GameConfig::shareConfig();
     if (!config->getIsInReview() && config->getIsOpenADWall()) {
         MainScene* scene = screens::mainScene();
-        ShopPanel* shop = ShopPanel::create(shopPriority, 1);
+        ShopPanel* shop = ShopPanel::create(ShopPanel::kOpenPriority, 1);
         if (scene && shop) {
             if (button && button->getParent())
                 shop->setOriginPoint(button->getParent()->convertToWorldSpace(button->getPosition()));

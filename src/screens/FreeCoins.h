@@ -15,7 +15,7 @@ enum class Outcome { kOpenedShop, kSignedIn, kAlreadySigned };
 constexpr int kDefaultSignCoins = 100;
 
 // button: the pressed free-coins button, a child of the panel's content; the note goes beside it
-// in noteColor. shopPriority: the touch priority of the shop panel it may open.
-Outcome press(ui::Button* button, const eng::Color3B& noteColor, int shopPriority);
+// in noteColor.
+Outcome press(ui::Button* button, const eng::Color3B& noteColor);
 
 }  // namespace freeCoins

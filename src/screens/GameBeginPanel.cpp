@@ -120,7 +120,7 @@ void GameBeginPanel::onCloseBtnClicked() {
 }
 
 void GameBeginPanel::onFreeCoinBtnClicked(ui::Button* button) {
-    freeCoins::press(button, eng::Color3B(255, 228, 0), m_touchPriority - 1);
+    freeCoins::press(button, eng::Color3B(255, 228, 0));
 }
 
 void GameBeginPanel::onEnter() {

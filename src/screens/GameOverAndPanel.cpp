@@ -222,7 +222,7 @@ void GameOverAndPanel::onSkipBtnClicked() {
 void GameOverAndPanel::onFreeCoinBtnClicked(ui::Button* button) {
     if (!button) return;
     if (button->getTag() == kFreeCoinTag) {
-        freeCoins::press(button, eng::Color3B::white(), m_touchPriority - 1);
+        freeCoins::press(button, eng::Color3B::white());
     } else if (button->getTag() == kWechatTag) {
         MainScene* scene = screens::mainScene();
         if (OpenWechatTipPanel* panel = OpenWechatTipPanel::create(m_touchPriority - 1, true); scene && panel)

@@ -311,7 +311,7 @@ void GameWinPanel::onShowOffBtnClicked() {
 }
 
 void GameWinPanel::onFreeCoinBtnClicked(ui::Button* button) {
-    freeCoins::press(button, eng::Color3B(255, 228, 0), m_touchPriority - 1);
+    freeCoins::press(button, eng::Color3B(255, 228, 0));
 }
 
 void GameWinPanel::onEnter() {

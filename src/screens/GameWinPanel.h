@@ -40,6 +40,7 @@ public:
 
     const Report& getReport() const { return m_report; }
     eng::Node* getSummary() const { return m_summary; }
+    ui::Button* getFreeCoinButton() const { return m_freeCoinButton; }
     eng::Node* getScoreCounter() const { return m_score; }
     eng::Node* getButtonRow() const { return m_buttonRow; }
 

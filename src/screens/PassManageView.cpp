@@ -34,7 +34,6 @@ namespace {
 constexpr int kTouchPriority = 0;
 constexpr int kButtonPriority = -1;
 constexpr int kPanelPriority = -1;
-constexpr int kShopPriority = -99;
 constexpr int kPanelZ = 40;
 constexpr int kStarsZ = 11;
 const char* const kPage = "PassManageScene";
@@ -203,7 +202,7 @@ void PassManageView::onBackToStartClicked() {
 
 void PassManageView::onShopBtnClicked(ui::Button* button) {
     MainScene* scene = screens::mainScene();
-    ShopPanel* panel = ShopPanel::create(kShopPriority, 2);
+    ShopPanel* panel = ShopPanel::create(ShopPanel::kOpenPriority, 2);
     if (!scene || !panel) return;
     panel->setOriginPoint(button->getParent()->convertToWorldSpace(button->getPosition()));
     scene->addUIWidget(panel, kPanelZ);

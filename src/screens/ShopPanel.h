@@ -15,6 +15,10 @@ class ShadowLabel;
 
 class ShopPanel : public IActionNode, public eng::TargetedTouchDelegate {
 public:
+    // Whoever opens the shop opens it here: above the top bar (-79) and every panel, whichever
+    // panel it was opened from, so no tie of priorities decides who gets a touch.
+    static constexpr int kOpenPriority = -99;
+
     static ShopPanel* create(int touchPriority, int page);
     bool init(int touchPriority, int page);
 

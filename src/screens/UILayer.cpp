@@ -150,10 +150,8 @@ void UILayer::onMoveEnd(eng::Node* node) {
     if (tag == kCoinLabelTag) {
         int rate = cfg::valueOfStone();
         int n = rate > 0 ? player()->getCoins() / rate : 0;
-        if (n > 0) {
-            player()->exchangeStones(n);
-            onExchangeStones(n);
-        }
+        // The profile tells its views, this bar among them (onExchangeStones).
+        if (n > 0) player()->exchangeStones(n);
     } else if (tag == kExchangeBadgeTag) {
         MusicEffectUtil::playEffect("get_stones_effect", false);
         updateStones(true, m_lastAmount);
@@ -190,7 +188,7 @@ void UILayer::onExchangeStones(int stones) {
 
 void UILayer::openShop(ui::Button* box, int page) {
     if (!MainScene::s_theScene || !box) return;
-    ShopPanel* panel = ShopPanel::create(-99, page);
+    ShopPanel* panel = ShopPanel::create(ShopPanel::kOpenPriority, page);
     if (!panel) return;
     panel->setOriginPoint(box->convertToWorldSpace(
         eng::Vec2(box->getContentSize().width / 2, box->getContentSize().height / 2)));

@@ -212,7 +212,7 @@ TEST_F(GamePlayerTest, StoredSkillTextsLoadOnlyRealIds) {
     }
 }
 
-TEST_F(GamePlayerTest, ExchangeBuysStonesAtTheConfiguredRateAndIsSaved) {
+TEST_F(GamePlayerTest, ExchangeBuysStonesAtTheConfiguredRateTellsTheViewsOnceAndIsSaved) {
     player()->setCoins(500, false);
     FakePlayerView view;
     player()->addView(&view);
@@ -221,7 +221,7 @@ TEST_F(GamePlayerTest, ExchangeBuysStonesAtTheConfiguredRateAndIsSaved) {
     player()->exchangeStones(-2);
     EXPECT_EQ(player()->getStones(), 18);
     EXPECT_EQ(player()->getCoins(), 200);
-    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"exchange:3"}));
     player()->removeView(&view);
     restartGame();
     EXPECT_EQ(player()->getStones(), 18);

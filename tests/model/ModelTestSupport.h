@@ -32,6 +32,7 @@ public:
     void onStarsChange(int d) override { add("stars:" + std::to_string(d)); }
     void onSkillAdd(int id) override { add("skillAdd:" + std::to_string(id)); }
     void onSkillRemove(int id) override { add("skillRemove:" + std::to_string(id)); }
+    void onExchangeStones(int n) override { add("exchange:" + std::to_string(n)); }
 };
 
 // A map icon, or the level view of an attempt (built through the view factory).

@@ -13,6 +13,7 @@
 #include "screens/ExchangePageNode.h"
 #include "screens/FreeCoinIconView.h"
 #include "screens/ShopPanel.h"
+#include "screens/UILayer.h"
 #include "ui/Button.h"
 
 using panelstest::PanelsTest;
@@ -94,6 +95,34 @@ TEST_F(ExchangeTest, ACoinChangeWhileOpenRefreshesTheNumbers) {
     // Gone from the stage: no longer observing.
     player()->setCoins(5 * v, true);
     EXPECT_EQ(text(page->getStonesLabel()), "3");
+}
+
+TEST_F(ExchangeTest, TheTopBarsAutomaticExchangeReachesTheOpenPage) {
+    const int v = cfg::valueOfStone();
+    MainScene* scene = startMainScene();
+    player()->setCoins(2 * v + v / 2, false);
+    player()->setStones(4, false);
+    ShopPanel* shop = openShop(scene);
+    ASSERT_NE(shop, nullptr);
+    ExchangePageNode* page = shop->getExchangePage();
+    ASSERT_EQ(text(page->getStonesLabel()), "2");
+
+    // A coin gain counted on the top bar ends in its exchange of every whole stone's worth.
+    scene->getUILayer()->updateCoins(true, 5);
+    quietFrames(70);
+    ASSERT_EQ(player()->getCoins(), v / 2);
+    ASSERT_EQ(player()->getStones(), 6);
+    EXPECT_EQ(text(page->getCoinsLabel()), "0");
+    EXPECT_EQ(text(page->getStonesLabel()), "0");
+    EXPECT_NE(text(page->getTipLabel()).find(std::to_string(v / 2)), std::string::npos)
+        << text(page->getTipLabel());
+    EXPECT_NE(scene->getUILayer()->getChildByTag(UILayer::kExchangeBadgeTag), nullptr)
+        << "the bar still animates it";
+
+    // The page offers nothing it cannot give.
+    tap(centreOf(page->getExchangeButton()));
+    EXPECT_EQ(player()->getCoins(), v / 2);
+    EXPECT_EQ(player()->getStones(), 6);
 }
 
 TEST_F(ExchangeTest, SlotRowsFollowTheNumberOfSources) {

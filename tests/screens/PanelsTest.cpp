@@ -25,10 +25,12 @@
 #include "screens/GameWinPanel.h"
 #include "screens/NoviceGuidePanel.h"
 #include "screens/OpenWechatTipPanel.h"
+#include "screens/PassManageView.h"
 #include "screens/RetryTipPanel.h"
 #include "screens/SharePanel.h"
 #include "screens/ShopPanel.h"
 #include "screens/TipNode.h"
+#include "screens/UILayer.h"
 #include "ui/Button.h"
 
 using screentest::findIn;
@@ -109,19 +111,65 @@ TEST_F(PanelsTest, TheDailySignInPaysOncePerDay) {
     EXPECT_EQ(coins(), before + 200);
 }
 
-TEST_F(PanelsTest, WithTheOfferWallTheFreeCoinsButtonOpensTheShopInstead) {
+TEST_F(PanelsTest, WithTheOfferWallEveryFreeCoinsButtonOpensTheShopAboveEverything) {
     GameConfig::shareConfig()->setIsInReview(false);
     GameConfig::shareConfig()->setIsOpenADWall(true);
-    auto* panel = GameBeginPanel::create(1, -1);
-    scene->addUIWidget(panel, 40);
-    run(1.0f);
-    const int before = coins();
-    press(panel->getFreeCoinButton());
-    run(0.3f);
-    EXPECT_EQ(coins(), before);
-    ShopPanel* shop = widget<ShopPanel>(scene);
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->getPage(), 1);
+    Singleton<UserDefultUtil>::getInstance()->setBoolForKey("isFollowWechat", true);
+    const struct {
+        const char* name;
+        std::function<ui::Button*()> open;  // the panel on screen; its free-coins button
+    } cases[] = {
+        {"start panel on the map",
+         [this] {
+             scene->changeScene(MainScene::kSceneMap, PassManageView::create(true));
+             auto* panel = GameBeginPanel::create(1, -1);
+             scene->addUIWidget(panel, 40);
+             return panel->getFreeCoinButton();
+         }},
+        {"win panel",
+         [this] {
+             play(2);
+             auto* panel = GameWinPanel::create(Report{1, 100, 1, 0, 1, 0}, -21);
+             scene->addUIWidget(panel, 40);
+             return panel->getFreeCoinButton();
+         }},
+        {"loss panel",
+         [this] {
+             setStones(0);  // the follow is done: the extra button is the free-coins one
+             GameOverAndPanel* panel = lose(2);
+             return panel->getExtraButton();
+         }},
+    };
+    auto shops = [this] {
+        int n = 0;
+        for (eng::Node* child : scene->getWidgetContainer()->getChildren())
+            n += dynamic_cast<ShopPanel*>(child) != nullptr;
+        return n;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Button* free = c.open();
+        run(1.0f);
+        ASSERT_EQ(shops(), 0);
+        const int before = coins();
+        press(free);
+        run(0.3f);
+        EXPECT_EQ(coins(), before) << "no sign-in while the offer wall is on";
+        ShopPanel* shop = widget<ShopPanel>(scene);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->getPage(), 1);
+        EXPECT_EQ(shop->getTouchPriority(), -99);
+        run(1.0f);
+        // The top bar's coin box lies under the open shop: the shop takes the touch.
+        UILayer* bar = scene->getUILayer();
+        ASSERT_TRUE(bar->isVisible());
+        press(dynamic_cast<ui::Button*>(bar->getCoinsIcon()));
+        run(0.5f);
+        EXPECT_EQ(shops(), 1) << "the top bar opened a second shop";
+        for (eng::Node* child : std::vector<eng::Node*>(scene->getWidgetContainer()->getChildren()))
+            if (child != bar) child->removeFromParent();
+        frames(1);
+    }
 }
 
 TEST_F(PanelsTest, APanelTakenOffAndPutBackHoldsOneTouchClaimAndOneModalShare) {
