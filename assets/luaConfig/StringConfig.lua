@@ -13,6 +13,8 @@ local texts = {
     open_theme_tip = { "花费%d颗宝石，提前开启下一个主题吗？", "花費%d顆寶石，提前開啟下一個主題嗎？",
         "Open the next theme now for %d stones?" },
     early_open = { "提前开启", "提前開啟", "Open now" },
+    open_theme_short_tip = { "宝石不足：需要%d颗，你只有%d颗", "寶石不足：需要%d顆，你只有%d顆",
+        "Not enough stones: %d needed, you have %d" },
     at_for_coins = { "关注送金币", "關注送金幣", "Follow for coins" },
     share = { "分享", "分享", "Share" },
 

@@ -2,6 +2,7 @@
 // the opening animation that clears the cloud.
 #include <algorithm>
 
+#include "app/MainScene.h"
 #include "config/GameConfig.h"
 #include "config/LocalizedText.h"
 #include "engine/action/Composite.h"
@@ -113,6 +114,14 @@ void PassManageView::openNextTheme() {
     if (player->getStones() < price) {
         eng::logLine("PassManageView: %d stones are too few to open theme %d (price %d)", player->getStones(),
                      t->theme, price);
+        // The dialog offered the opening: say why it did not happen, and where stones come from.
+        if (MainScene* scene = screens::mainScene())
+            scene->addNotifyMessage(
+                screens::textWithInts("open_theme_short_tip", {price, player->getStones()}),
+                eng::Color3B(255, 255, 255));
+        eng::Node* cloud = getCloud(t->theme);
+        if (auto* unlock = dynamic_cast<ui::Button*>(cloud ? cloud->getChildByTag(t->unlockTag) : nullptr))
+            onShopBtnClicked(unlock);
         return;
     }
     player->setStones(player->getStones() - price, true);

@@ -142,9 +142,10 @@ TEST(KeysUsedInCode, TextsAreShortAndShareTheirPlaceholders) {
     struct Format {
         const char* key;
         const char* placeholders;
-    } formats[] = {{"pass", "%d"},           {"pass_tip", "%d%d"},     {"challenge_tip", "%d%d"},
-                   {"open_theme_tip", "%d"}, {"exchange_tip", "%d%d"}, {"skill_not_open_stone_tip", "%s%d%s"},
-                   {"open_success", "%s"},   {"upgrade_success", "%s"}};
+    } formats[] = {
+        {"pass", "%d"},           {"pass_tip", "%d%d"},      {"challenge_tip", "%d%d"},
+        {"open_theme_tip", "%d"}, {"exchange_tip", "%d%d"},  {"skill_not_open_stone_tip", "%s%d%s"},
+        {"open_success", "%s"},   {"upgrade_success", "%s"}, {"open_theme_short_tip", "%d%d"}};
     for (const auto& f : formats)
         EXPECT_EQ(placeholders(call(StringConfigure::m_keyEnglish, f.key)), f.placeholders);
 }

@@ -8,14 +8,17 @@
 #include "ScreensTestSupport.h"
 #include "app/MainScene.h"
 #include "engine/app/Director.h"
+#include "engine/label/LabelTTF.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
 #include "model/GamePlayer.h"
 #include "model/GameThemeManager.h"
 #include "model/Singleton.h"
 #include "screens/GameBeginPanel.h"
+#include "screens/NotifyLayer.h"
 #include "screens/PassIconView.h"
 #include "screens/PassManageView.h"
+#include "screens/ShopPanel.h"
 #include "ui/Button.h"
 #include "ui/Dialog.h"
 
@@ -245,16 +248,37 @@ TEST_F(MapTest, ConfirmingTheEarlyOpeningPaysAndOpensTheFirstLevel) {
     EXPECT_EQ(Singleton<GameThemeManager>::getInstance()->getOpenAnimationToRun(), 0);
 }
 
-TEST_F(MapTest, TooFewStonesLeaveTheThemeClosed) {
+TEST_F(MapTest, TooFewStonesLeaveTheThemeClosedSayWhyAndOpenTheShop) {
     progress(15, 15);
     setStones(9);
     PassManageView* map = showMap(true);
-    Singleton<GamePassManager>::getInstance()->setEarlyOpenTheme(2);
-    map->openNextTheme();
+    auto* unlock = dynamic_cast<ui::Button*>(map->getCloud(2)->getChildByTag(-305));
+    ASSERT_NE(unlock, nullptr);
+    const eng::Vec2 onButton = worldCentre(unlock);
+    map->getMapLayer()->setPositionY(map->getMapLayer()->getPositionY() - (onButton.y - 683));
+    frames(1);
+    Finger f;
+    f.tap(worldCentre(unlock));
+    frames(1);
+    Dialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    run(1.0f);
+    const size_t notices = scene->getNotifyLayer()->getMessageCount();
+    f.tap(worldCentre(dialog->getFirstButton()));
+    run(1.0f);
     EXPECT_EQ(stones(), 9);
     EXPECT_FALSE(Singleton<GameThemeManager>::getInstance()->isThemeOpened(2));
     EXPECT_FALSE(Singleton<GamePassManager>::getInstance()->getPassModel(16)->isOpen());
     EXPECT_NE(map->getCloud(2), nullptr);
+
+    ASSERT_EQ(scene->getNotifyLayer()->getMessageCount(), notices + 1) << "nothing says why";
+    auto* notice = dynamic_cast<eng::LabelTTF*>(scene->getNotifyLayer()->getMessage(notices));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getString(), "Not enough stones: 10 needed, you have 9");
+    ShopPanel* shop = screentest::widget<ShopPanel>(scene);
+    ASSERT_NE(shop, nullptr) << "nothing offers the shop";
+    EXPECT_EQ(shop->getPage(), 2);
+    EXPECT_EQ(shop->getTouchPriority(), ShopPanel::kOpenPriority);
 }
 
 TEST_F(MapTest, TheStonePriceIsARemoteParameter) {
