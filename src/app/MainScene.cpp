@@ -113,7 +113,16 @@ void MainScene::showToast(const std::string& text) {
         earlyToasts().push_back(text);
 }
 
+void MainScene::showViewTip(eng::Node* tip) {
+    if (!tip) return;
+    addUIWidget(tip, kPanelZ);
+    m_viewTip = tip;
+}
+
 void MainScene::removeCurrentView() {
+    // The tip speaks of the view it came with: it leaves with it, closed or not.
+    if (m_viewTip && m_viewTip->getParent()) m_viewTip->removeFromParentAndCleanup(true);
+    m_viewTip = nullptr;
     if (!m_currentView) return;
     eng::logDebug("before change scene count = %d", static_cast<int>(m_currentView->getReferenceCount()));
     m_currentView->removeFromParentAndCleanup(true);
@@ -155,7 +164,7 @@ void MainScene::applySwitchRules(int id) {
         if (!store()->getBoolForKey(kTipSToMKey, false) && latest > 4) {
             store()->setBoolForKey(kTipSToMKey, true);
             UserDefultUtil::flush();
-            if (eng::Node* tip = screenFactory::createRetryTip(kRetryTipPriority)) addUIWidget(tip, kPanelZ);
+            showViewTip(screenFactory::createRetryTip(kRetryTipPriority));
         }
         PlatformUtil::requestAd(2);
     } else if (m_currentSceneId == kScenePlay && id == kSceneMap) {
@@ -165,7 +174,7 @@ void MainScene::applySwitchRules(int id) {
         if (!store()->getBoolForKey(kTipPToMKey, false) && !themeEnd) {
             store()->setBoolForKey(kTipPToMKey, true);
             UserDefultUtil::flush();
-            if (eng::Node* tip = screenFactory::createRetryTip(kRetryTipPriority)) addUIWidget(tip, kPanelZ);
+            showViewTip(screenFactory::createRetryTip(kRetryTipPriority));
         }
     } else {
         playBackgroundMusic(id);

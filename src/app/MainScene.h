@@ -64,6 +64,8 @@ public:
 
 private:
     void removeCurrentView();
+    // The retry tip of the view just shown, above it until it closes or the view goes.
+    void showViewTip(eng::Node* tip);
     void showView(eng::Node* view);
     void applySwitchRules(int id);
     void startPendingTips();
@@ -73,4 +75,5 @@ private:
     NotifyLayer* m_notifyLayer = nullptr;  // children
     eng::Node* m_widgets = nullptr;
     std::vector<eng::RefPtr<TipNode>> m_pendingTips;
+    eng::RefPtr<eng::Node> m_viewTip;
 };

@@ -1,8 +1,12 @@
 // The main scene's view swap: music, retry tip and advertisement rules of each change.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include "ShellTestSupport.h"
+
 #include "app/MainScene.h"
+#include "app/ScreenFactory.h"
+#include "engine/base/RefPtr.h"
 #include "model/GamePassManager.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
@@ -88,6 +92,43 @@ TEST_F(SceneSwitchTest, TheRetryTipGoesAboveTheViewBelowTheTopBar) {
     for (eng::Node* child : scene->getWidgetContainer()->getChildren())
         if (child->getTag() != -1000) panelZ = child->getZOrder();
     EXPECT_EQ(panelZ, 40);
+}
+
+TEST_F(SceneSwitchTest, TheRetryTipGoesWithTheViewItCameWith) {
+    eng::RefPtr<eng::Node> tip;
+    screenFactory::setRetryTipCreator([&tip](int) {
+        tip = eng::Node::create();
+        return tip.get();
+    });
+    openPassesUpTo(5);
+    MainScene* scene = startMainScene();
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"back to the title", [scene] { scene->changeScene(MainScene::kSceneTitle, eng::Node::create()); }},
+        {"into a level", [scene] { scene->changeScene(MainScene::kScenePlay, eng::Node::create()); }},
+        {"the view rebuilt", [scene] { scene->reInitScene(MainScene::kSceneMap, eng::Node::create()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Singleton<UserDefultUtil>::getInstance()->setBoolForKey("isShowTipSToM", false);
+        scene->changeScene(MainScene::kSceneTitle, eng::Node::create());
+        tip = nullptr;
+        scene->changeScene(MainScene::kSceneMap, eng::Node::create());
+        ASSERT_NE(tip, nullptr);
+        ASSERT_EQ(tip->getParent(), scene->getWidgetContainer());
+        c.leave();
+        EXPECT_EQ(tip->getParent(), nullptr);
+    }
+    // A tip that has closed itself is simply forgotten.
+    Singleton<UserDefultUtil>::getInstance()->setBoolForKey("isShowTipSToM", false);
+    scene->changeScene(MainScene::kSceneTitle, eng::Node::create());
+    scene->changeScene(MainScene::kSceneMap, eng::Node::create());
+    tip->removeFromParent();
+    const size_t widgets = scene->getWidgetContainer()->getChildrenCount();
+    scene->changeScene(MainScene::kSceneTitle, eng::Node::create());
+    EXPECT_EQ(scene->getWidgetContainer()->getChildrenCount(), widgets);
 }
 
 TEST_F(SceneSwitchTest, MapToTitleStartsMusicOnlyWhenNoneIsPlaying) {

@@ -7,6 +7,7 @@
 
 #include "ScreensTestSupport.h"
 #include "app/MainScene.h"
+#include "app/StartLayer.h"
 #include "config/GameConfig.h"
 #include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
@@ -457,6 +458,22 @@ TEST_F(PanelsTest, HomeGivesTheLevelUpAndShowsTheMap) {
     EXPECT_EQ(widget<GamePausePanel>(scene), nullptr);
     EXPECT_EQ(pass(2)->getCurrentView(), nullptr);
     EXPECT_TRUE(analyticsHas("pause_back"));
+}
+
+TEST_F(PanelsTest, BackWhileTheRetryTipShowsLeavesItWithTheMap) {
+    progress(5, 4);
+    scene->changeScene(MainScene::kSceneTitle, StartLayer::create());
+    frames(1);
+    press(findIn<StartLayer>(scene)->getButton(StartLayer::kStartTag));
+    ASSERT_EQ(scene->m_currentSceneId, MainScene::kSceneMap);
+    run(0.6f);
+    ASSERT_NE(widget<RetryTipPanel>(scene), nullptr) << "the map from the title beyond level 4 shows the tip";
+    eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
+    frames(1);
+    ASSERT_EQ(scene->m_currentSceneId, MainScene::kSceneTitle);
+    EXPECT_EQ(widget<RetryTipPanel>(scene), nullptr) << "the tip covers the title";
+    run(1.0f);
+    EXPECT_EQ(widget<RetryTipPanel>(scene), nullptr);
 }
 
 TEST_F(PanelsTest, TheRetryTipGoesOnceHoweverOftenItIsTouchedOutside) {
