@@ -177,11 +177,16 @@ void StartLayer::openPanel(eng::Node* panel) {
     addChild(panel, 3);
 }
 
+// While either is open, Back does nothing on the title.
 void StartLayer::onSetBtnClicked() {
-    openPanel(SetPanel::create(kButtonPriority));
+    SetPanel* panel = SetPanel::create(kButtonPriority);
+    if (panel) panel->setTakesBack(false);
+    openPanel(panel);
 }
 void StartLayer::onHelpBtnClicked() {
-    openPanel(HelpPanel::create(kButtonPriority));
+    HelpPanel* panel = HelpPanel::create(kButtonPriority);
+    if (panel) panel->setTakesBack(false);
+    openPanel(panel);
 }
 
 void StartLayer::keyBackClicked() {

@@ -92,8 +92,10 @@ void TwoPagePanel::selectPage(int index) {
 
 void TwoPagePanel::onEnter() {
     IActionNode::onEnter();
-    if (m_touches.claim(this, m_touchPriority))
+    if (m_touches.claim(this, m_touchPriority) && m_takesBack && !m_backTaken) {
         eng::Director::getInstance()->getKeypadDispatcher()->addDelegate(this);
+        m_backTaken = true;
+    }
     if (!isClosed()) m_modal.enter();
 }
 
@@ -103,7 +105,9 @@ void TwoPagePanel::onClosed() {
 }
 
 void TwoPagePanel::onExit() {
-    if (m_touches.release(this)) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
+    m_touches.release(this);
+    if (m_backTaken) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
+    m_backTaken = false;
     m_modal.leave();
     IActionNode::onExit();
 }

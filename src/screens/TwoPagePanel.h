@@ -1,7 +1,7 @@
 // The frame that the help and settings panels share: a dimmed backdrop, the wooden card that
 // drops from above the window, a close button, the title, a 392 x 224 page area and two tabs,
 // each showing its own page. While open it claims every touch, counts as a modal panel and
-// takes Back, which closes it.
+// takes Back, which closes it (unless its opener says otherwise).
 #pragma once
 
 #include "action/IActionNode.h"
@@ -25,6 +25,10 @@ public:
     ui::Button* getCloseButton() const { return m_closeButton; }
     // 0 or 1.
     int getSelectedPage() const { return m_selected; }
+    // Before it enters the stage: false leaves Back to the screen beneath, which sees the panel
+    // in the modal count (the title then does nothing).
+    void setTakesBack(bool takes) { m_takesBack = takes; }
+    bool takesBack() const { return m_takesBack; }
 
     void onEnter() override;
     void onExit() override;
@@ -50,6 +54,8 @@ private:
     ui::Button* m_tabs[2] = {nullptr, nullptr};
     ui::Button* m_closeButton = nullptr;
     int m_selected = 0;
-    screens::TouchClaim m_touches;  // Back is taken with them
+    bool m_takesBack = true;
+    bool m_backTaken = false;
+    screens::TouchClaim m_touches;
     screens::ModalMark m_modal;
 };

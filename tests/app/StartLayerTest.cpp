@@ -7,6 +7,7 @@
 #include "app/StartLayer.h"
 #include "engine/app/Director.h"
 #include "screens/SetPanel.h"
+#include "screens/TwoPagePanel.h"
 #include "screens/UILayer.h"
 
 using shelltest::ShellTest;
@@ -50,22 +51,41 @@ TEST_F(StartLayerTest, BackDoesNothingWhileAModalPanelIsOpen) {
     scene->m_modalPanelCount = 0;
 }
 
-TEST_F(StartLayerTest, WithTheSettingsOpenBackClosesThemAndLeavesTheTitle) {
+TEST_F(StartLayerTest, WithItsSettingsOrHelpOpenBackDoesNothingOnTheTitle) {
+    const struct {
+        const char* name;
+        void (StartLayer::*open)();
+    } cases[] = {{"settings", &StartLayer::onSetBtnClicked}, {"help", &StartLayer::onHelpBtnClicked}};
     MainScene* scene = startMainScene();
     StartLayer* title = titleOf(scene);
-    title->onSetBtnClicked();
-    frames(1);
-    EXPECT_EQ(scene->m_modalPanelCount, 1);
-    const eng::TargetedTouchDelegate* panel = nullptr;
-    for (eng::Node* child : title->getChildren())
-        if (auto* p = dynamic_cast<SetPanel*>(child)) panel = p;
-    ASSERT_NE(panel, nullptr);
-    back();
-    frames(1);
-    EXPECT_EQ(scene->m_modalPanelCount, 0);
-    frames(30);  // the card rises out of the window first
-    EXPECT_FALSE(eng::Director::getInstance()->getTouchDispatcher()->hasDelegate(panel));
-    EXPECT_TRUE(toasts.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (title->*c.open)();
+        frames(60);
+        TwoPagePanel* panel = nullptr;
+        for (eng::Node* child : title->getChildren())
+            if (auto* p = dynamic_cast<TwoPagePanel*>(child)) panel = p;
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(scene->m_modalPanelCount, 1);
+        back();
+        back();
+        frames(30);
+        EXPECT_EQ(panel->getParent(), title) << "Back closed the panel";
+        EXPECT_FALSE(panel->isClosed());
+        EXPECT_EQ(scene->m_modalPanelCount, 1);
+        EXPECT_TRUE(toasts.empty());
+        EXPECT_FALSE(ending());
+
+        // Closed by its cross, the title hears Back again.
+        panel->onClosed();
+        frames(30);
+        EXPECT_EQ(scene->m_modalPanelCount, 0);
+        EXPECT_EQ(panel->getParent(), nullptr);
+        back();
+        EXPECT_EQ(toasts.size(), 1u);
+        frames(150);  // the press expires
+        toasts.clear();
+    }
     EXPECT_EQ(titleOf(scene), title);
 }
 
