@@ -6,6 +6,7 @@
 #include "app/MainScene.h"
 #include "app/StartLayer.h"
 #include "engine/app/Director.h"
+#include "engine/base/RefPtr.h"
 #include "screens/SetPanel.h"
 #include "screens/TwoPagePanel.h"
 #include "screens/UILayer.h"
@@ -66,6 +67,7 @@ TEST_F(StartLayerTest, WithItsSettingsOrHelpOpenBackDoesNothingOnTheTitle) {
         for (eng::Node* child : title->getChildren())
             if (auto* p = dynamic_cast<TwoPagePanel*>(child)) panel = p;
         ASSERT_NE(panel, nullptr);
+        eng::RefPtr<TwoPagePanel> keep(panel);  // asked about after it has removed itself
         EXPECT_EQ(scene->m_modalPanelCount, 1);
         back();
         back();
