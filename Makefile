@@ -6,7 +6,7 @@ JOBS   ?= $(shell nproc)
 ARGS   ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels level-sheet
+.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels level-sheet web web-deps web-test
 
 all: build
 
@@ -36,6 +36,25 @@ test: asan
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The browser build: $(WEB)/page is a static page (index.html, .js, .wasm, .data). The libraries
+# are built once from Debian's sources into ~/.cache (scripts/build-web-deps); the assets are the
+# desktop build's.
+WEB ?= build-web
+web-deps:
+	@sh scripts/install-web-deps
+
+web: deps web-deps $(BUILD)/build.ninja
+	@cmake --build $(BUILD) --target gd_assets
+	@prefix=$$(JOBS=$(JOBS) sh scripts/build-web-deps | tail -1) && \
+		NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DGD_WEB_DEPS="$$prefix" -DGD_BUILD_ASSETS=OFF -DGD_ASSET_DIR=$(CURDIR)/$(BUILD)/assets >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
+	@echo "web: $(WEB)/page (serve it, e.g. python3 -m http.server -b 127.0.0.1 -d $(WEB)/page 8000)"
+
+# The page played by touch in headless Chromium: level 1 won, the win kept across a reload.
+web-test: web
+	@/usr/bin/python3 host/web/test/page_test.py --page $(WEB)/page --out $(WEB)/test
 
 # Plays every level with the real game until a winning route is found; keeps the routes as
 # replays for the tests and the par times in the level table.
@@ -88,4 +107,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(WEB)

@@ -238,7 +238,9 @@ void Host::handle(const SDL_Event& e) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_inBackground) {
+            // A browser tab that is hidden arrives as a hidden window.
+            if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+                !m_inBackground) {
                 m_inBackground = true;
                 cancelHostTouches();
                 if (onBackground) onBackground();

@@ -224,6 +224,7 @@ void UserDefault::flush() {
         return;
     }
     m_pending.clear();
+    if (onFlushed) onFlushed();
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) {

@@ -4,6 +4,7 @@
 // A store file that is not a database, or cannot be read, is moved aside and the game starts fresh.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ public:
     // Commits pending changes durably, in one transaction. On failure they stay pending.
     void flush();
     bool hasPendingChanges() const { return !m_pending.empty(); }
+    // Called after every flush that committed something (the browser host copies the store
+    // into lasting browser storage then).
+    std::function<void()> onFlushed;
 
 private:
     bool openDatabase(const std::string& path);

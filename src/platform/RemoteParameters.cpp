@@ -1,7 +1,5 @@
 #include "platform/RemoteParameters.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,8 +13,6 @@ const char* const RemoteParameters::kLocalFileName = "remote_params.txt";
 const char* const RemoteParameters::kUrlVariable = "GD_PARAMS_URL";
 
 namespace {
-
-const size_t kMaxBody = 256 * 1024;
 
 std::string trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -38,32 +34,7 @@ std::string unescapeNewlines(const std::string& s) {
     return out;
 }
 
-size_t collectBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    size_t n = size * count;
-    if (body->size() + n > kMaxBody) return 0;  // an answer this large is not ours: abort
-    body->append(data, n);
-    return n;
-}
-
-void initCurlOnce() {
-    // Not thread-safe, so it runs on the main thread before the first worker starts.
-    static bool s_done = false;
-    if (!s_done) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        s_done = true;
-    }
-}
-
 }  // namespace
-
-struct RemoteParameters::Fetch {
-    std::mutex mutex;
-    bool done = false;
-    bool success = false;
-    std::string body;
-    std::string error;
-};
 
 class RemoteParameters::Pump : public eng::Ref {
 public:
@@ -84,7 +55,7 @@ RemoteParameters::RemoteParameters() {
 }
 
 RemoteParameters::~RemoteParameters() {
-    if (m_worker.joinable()) m_worker.join();
+    if (m_fetcher) m_fetcher->finish();
     if (m_pump) m_pump->release();
 }
 
@@ -147,47 +118,9 @@ void RemoteParameters::updateOnlineConfig(IRemoteParametersDelegate* delegate, v
 }
 
 void RemoteParameters::startFetch() {
-    initCurlOnce();
-    auto fetch = std::make_shared<Fetch>();
-    m_fetch = fetch;
-    std::string url = m_url;
-    long timeout = m_timeoutMs;
-    m_worker = std::thread([fetch, url, timeout] {
-        std::string body, error;
-        bool ok = false;
-        if (CURL* curl = curl_easy_init()) {
-            char errbuf[CURL_ERROR_SIZE] = {0};
-            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-            curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout);
-            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeout, 3000L));
-            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(curl, CURLOPT_USERAGENT, "glimmer-dash");
-            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
-            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-            curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-            CURLcode rc = curl_easy_perform(curl);
-            long status = 0;
-            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-            if (rc != CURLE_OK)
-                error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
-            else if (status != 200)
-                error = "HTTP status " + std::to_string(status);
-            else
-                ok = true;
-            curl_easy_cleanup(curl);
-        } else {
-            error = "no HTTP client";
-        }
-        std::lock_guard<std::mutex> lock(fetch->mutex);
-        fetch->done = true;
-        fetch->success = ok;
-        fetch->body = ok ? body : std::string();
-        fetch->error = error;
-    });
+    if (!m_fetcher) m_fetcher = makeRemoteFetcher();
+    m_fetch = std::make_shared<RemoteFetchResult>();
+    m_fetcher->start(m_url, m_timeoutMs, m_fetch);
 }
 
 void RemoteParameters::pollMainThread() {
@@ -198,7 +131,7 @@ void RemoteParameters::pollMainThread() {
             std::lock_guard<std::mutex> lock(m_fetch->mutex);
             if (!m_fetch->done) return;
         }
-        m_worker.join();
+        m_fetcher->finish();
         success = m_fetch->success;
         if (success) {
             m_remote = parse(m_fetch->body, "server answer");

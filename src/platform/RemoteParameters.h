@@ -10,16 +10,38 @@
 // One key per line; blank lines and lines starting with "#" are skipped; spaces around key and
 // value are trimmed; "\n" in a value stands for a line break. Lines without "=" are logged and skipped.
 //
-// The fetch runs on a worker thread with a time limit; its answer is handed to the delegate on
-// the main thread, from pollMainThread(), which the frame loop calls while a request is open.
+// The fetch runs in the background with a time limit (a worker thread with libcurl on the
+// desktop, the browser's own fetch on the web: `RemoteFetcher`); its answer is handed to the
+// delegate on the main thread, from pollMainThread(), which the frame loop calls while a
+// request is open.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+// One fetch's outcome, written by the fetcher (from any thread) under `mutex`.
+struct RemoteFetchResult {
+    std::mutex mutex;
+    bool done = false;
+    bool success = false;
+    std::string body;
+    std::string error;
+};
+
+// Carries one request at a time; each platform links its own (makeRemoteFetcher).
+class RemoteFetcher {
+public:
+    static constexpr size_t kMaxBody = 256 * 1024;  // an answer larger than this is not ours
+    virtual ~RemoteFetcher() = default;
+    // Starts a GET of an http(s) address; sets result->done when it ends, however it ends.
+    virtual void start(const std::string& url, long timeoutMs, std::shared_ptr<RemoteFetchResult> result) = 0;
+    // Called on the main thread once result->done was seen (a worker is joined here).
+    virtual void finish() {}
+};
+std::unique_ptr<RemoteFetcher> makeRemoteFetcher();
 
 class IRemoteParametersDelegate {
 public:
@@ -66,7 +88,6 @@ public:
     static std::map<std::string, std::string> parse(const std::string& text, const std::string& source);
 
 private:
-    struct Fetch;
     void startFetch();
     void scheduleOnFrameLoop();
     void unscheduleFromFrameLoop();
@@ -78,8 +99,8 @@ private:
     bool m_frameDriven = true;
     bool m_localLoaded = false;
     std::vector<std::pair<IRemoteParametersDelegate*, void*>> m_waiting;
-    std::shared_ptr<Fetch> m_fetch;
-    std::thread m_worker;
+    std::shared_ptr<RemoteFetchResult> m_fetch;
+    std::unique_ptr<RemoteFetcher> m_fetcher;
     class Pump;
     Pump* m_pump = nullptr;
 };
