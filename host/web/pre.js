@@ -1,7 +1,7 @@
 // The page's side of the browser host: the saved profile in IndexedDB, the language, visibility,
 // and the figures the page test reads (time to first frame, frame times).
 Module.preRun = Module.preRun || [];
-Module.gdStats = { firstFrameMs: -1, frames: 0, work: [] };
+Module.gdStats = { firstFrameMs: -1, frames: 0, work: [], intervals: [], last: 0 };
 
 // /data is an IndexedDB-backed folder: restored before main runs, written back after each store flush.
 Module.preRun.push(function () {
@@ -32,9 +32,9 @@ Module.preRun.push(function () {
   var busy = false, again = false;
   Module.gdPersist = function () {
     if (busy) { again = true; return; }
-    busy = true;
+    busy = Module.gdSaving = true;
     FS.syncfs(false, function (err) {
-      busy = false;
+      busy = Module.gdSaving = false;
       if (err) console.warn("glimmer-dash: progress could not be saved to browser storage (" + err + ")");
       Module.gdSaves = (Module.gdSaves || 0) + 1;
       if (again) { again = false; Module.gdPersist(); }
@@ -66,9 +66,18 @@ Module.gdNoteFrame = function (ms) {
     var status = document.getElementById("status");
     if (status) status.remove();
   }
+  var now = performance.now();
+  if (s.frames > 0) s.intervals.push(now - s.last);
+  s.last = now;
   s.frames++;
   s.work.push(ms);
-  if (s.work.length > 1200) s.work.splice(0, s.work.length - 600);
+  if (s.work.length > 1200) s.work.splice(0, 600);
+  if (s.intervals.length > 1200) s.intervals.splice(0, 600);
+};
+
+// The game's state as the page test reads it (see PageState.cpp).
+Module.gdState = function (level) {
+  return JSON.parse(UTF8ToString(Module._gdPageState(level || 1)));
 };
 
 // No pinch or double-tap zoom on browsers that ignore the viewport's user-scalable.
