@@ -93,6 +93,12 @@ TEST_F(LuaWrapperTest, TextAndIntConversions) {
 TEST_F(LuaWrapperTest, TextMadeByTheCallSurvivesACollection) {
     const char* s = LuaWrapper::fastCallLuaFunc<const char*>(L(), bind("made"), "i", 40);
     lua_gc(L(), LUA_GCCOLLECT, 0);
+    // Strings of the same length made afterwards take any memory the collection gave back, so a
+    // text left unheld would now read as one of them.
+    cfgtest::runLua(R"(
+        BridgeTest.after = {}
+        for i = 1, 4000 do BridgeTest.after[i] = string.format("%080d", i) end
+    )");
     std::string expected;
     for (int i = 0; i < 40; ++i) expected += "ab";
     EXPECT_EQ(std::string(s), expected);

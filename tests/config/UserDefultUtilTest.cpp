@@ -39,8 +39,29 @@ protected:
     std::string m_dir;
 };
 
-TEST_F(UserDefultUtilTest, SingletonIsOneInstance) {
-    EXPECT_EQ(Singleton<UserDefultUtil>::getInstance(), Singleton<UserDefultUtil>::getInstance());
+// Counts how often it is built; no other test uses it, so its singleton is first asked for here.
+struct SingletonProbe {
+    SingletonProbe() { ++built; }
+    static int built;
+    int value = 0;
+};
+int SingletonProbe::built = 0;
+struct OtherSingletonProbe {
+    int value = 0;
+};
+
+TEST(SingletonTest, BuildsOneInstanceOnFirstUseAndKeepsIt) {
+    EXPECT_EQ(SingletonProbe::built, 0);  // nothing is built before the first use
+    SingletonProbe* first = Singleton<SingletonProbe>::getInstance();
+    EXPECT_EQ(SingletonProbe::built, 1);
+    first->value = 7;
+    EXPECT_EQ(Singleton<SingletonProbe>::getInstance(), first);
+    EXPECT_EQ(Singleton<SingletonProbe>::getInstance()->value, 7);
+    EXPECT_EQ(SingletonProbe::built, 1);
+    // each class has an instance of its own
+    Singleton<OtherSingletonProbe>::getInstance()->value = 3;
+    EXPECT_EQ(first->value, 7);
+    EXPECT_NE(static_cast<void*>(Singleton<OtherSingletonProbe>::getInstance()), static_cast<void*>(first));
 }
 
 TEST_F(UserDefultUtilTest, StoredFormIsBase64OfTextAndMarker) {
@@ -87,11 +108,20 @@ TEST_F(UserDefultUtilTest, DefaultsForAbsentEmptyAndUnparsableValues) {
 }
 
 TEST_F(UserDefultUtilTest, FlushMakesValuesDurable) {
+    // A second reader of the file, as the next run after a kill would be, while the store stays open.
+    auto onDisk = [&](const char* key) {
+        eng::UserDefault reader;
+        EXPECT_TRUE(reader.open(m_dir + "/store.db"));
+        return reader.hasKey(key) ? UserDefultUtil::parseData(reader.getStringForKey(key)) : "(none)";
+    };
     util()->setIntegerForKey("coins", 321);
+    EXPECT_EQ(onDisk("coins"), "(none)");
     UserDefultUtil::flush();
-    eng::UserDefault::getInstance().close();
-    ASSERT_TRUE(eng::UserDefault::getInstance().open(m_dir + "/store.db"));
-    EXPECT_EQ(util()->getIntegerForKey("coins"), 321);
+    EXPECT_EQ(onDisk("coins"), "321");
+    util()->setIntegerForKey("coins", 5);
+    UserDefultUtil::flush();
+    EXPECT_EQ(onDisk("coins"), "5");
+    EXPECT_EQ(util()->getIntegerForKey("coins"), 5);
 }
 
 }  // namespace
