@@ -8,7 +8,6 @@
 #include "app/MainScene.h"
 #include "app/PreScene.h"
 #include "engine/app/Director.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -83,14 +82,14 @@ bool GameApplication::applicationDidFinishLaunching() {
 
 void GameApplication::applicationDidEnterBackground() {
     eng::Director::getInstance()->stopAnimation();
-    eng::AudioEngine::getInstance().pauseBackgroundMusic();
+    MusicEffectUtil::pauseBackgroundMusic();
     MusicEffectUtil::pauseAllSounds();
     Analytics::getInstance()->applicationDidEnterBackground();
 }
 
 void GameApplication::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
-    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+    MusicEffectUtil::resumeBackgroundMusic();
     MusicEffectUtil::resumeAllSounds();
     Analytics::getInstance()->applicationWillEnterForeground();
     PlatformUtil::checkAdWallScore();

@@ -143,3 +143,11 @@ void MusicEffectUtil::pauseAllSounds() {
 void MusicEffectUtil::resumeAllSounds() {
     output().resumeAllEffects();
 }
+
+void MusicEffectUtil::pauseBackgroundMusic() {
+    output().pauseBackgroundMusic();
+}
+
+void MusicEffectUtil::resumeBackgroundMusic() {
+    output().resumeBackgroundMusic();
+}

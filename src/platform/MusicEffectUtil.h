@@ -30,6 +30,9 @@ public:
     // Effects only; music is left alone.
     static void pauseAllSounds();
     static void resumeAllSounds();
+    // The track, held and taken up again where it stopped (the app's background and foreground).
+    static void pauseBackgroundMusic();
+    static void resumeBackgroundMusic();
 
     // The pause panel's sound button; the mode stays as computed by init().
     void reverseSound();

@@ -23,6 +23,12 @@ float EngineSoundOutput::getBackgroundMusicVolume() const {
 void EngineSoundOutput::setBackgroundMusicVolume(float volume) {
     audio().setBackgroundMusicVolume(volume);
 }
+void EngineSoundOutput::pauseBackgroundMusic() {
+    audio().pauseBackgroundMusic();
+}
+void EngineSoundOutput::resumeBackgroundMusic() {
+    audio().resumeBackgroundMusic();
+}
 void EngineSoundOutput::preloadEffect(const std::string& path) {
     audio().preloadEffect(path);
 }

@@ -13,6 +13,9 @@ public:
     virtual bool isBackgroundMusicPlaying() const { return false; }
     virtual float getBackgroundMusicVolume() const = 0;
     virtual void setBackgroundMusicVolume(float volume) = 0;
+    // Holds the track where it is (the app went to the background) and goes on from there.
+    virtual void pauseBackgroundMusic() = 0;
+    virtual void resumeBackgroundMusic() = 0;
     virtual void preloadEffect(const std::string& path) = 0;
     virtual void playEffect(const std::string& path, bool loop) = 0;
     virtual void pauseAllEffects() = 0;
@@ -29,6 +32,8 @@ public:
     bool isBackgroundMusicPlaying() const override;
     float getBackgroundMusicVolume() const override;
     void setBackgroundMusicVolume(float volume) override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
     void preloadEffect(const std::string& path) override;
     void playEffect(const std::string& path, bool loop) override;
     void pauseAllEffects() override;

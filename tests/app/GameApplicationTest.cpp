@@ -6,6 +6,7 @@
 
 #include "ShellTestSupport.h"
 #include "app/GameApplication.h"
+#include "app/HostEntryPoints.h"
 #include "app/PreScene.h"
 #include "config/GameConfig.h"
 #include "engine/app/Director.h"
@@ -66,6 +67,18 @@ TEST_F(GameApplicationTest, TheBackgroundStopsTheFrameLoopAndTheForegroundRestar
     // Started with the build's channel.
     EXPECT_NE(text.find(std::string("\"channel\":\"") + GameConfig::getChannel() + "\""), std::string::npos)
         << text;
+}
+
+TEST_F(GameApplicationTest, TheBackgroundHoldsTheMusicAndTheEffectsAndTheForegroundTakesThemUp) {
+    ASSERT_TRUE(GameApplication::sharedApplication()->applicationDidFinishLaunching());
+    frames(1);
+    sound.pauses.clear();
+    // what the hosts call when the window is minimised or the app leaves the screen, and back
+    hostEnteredBackground();
+    EXPECT_EQ(sound.pauses, (std::vector<std::string>{"pause music", "pause effects"}));
+    sound.pauses.clear();
+    hostWillEnterForeground();
+    EXPECT_EQ(sound.pauses, (std::vector<std::string>{"resume music", "resume effects"}));
 }
 
 }  // namespace

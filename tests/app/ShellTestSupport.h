@@ -28,12 +28,15 @@ public:
     void setBackgroundMusicVolume(float v) override { musicVolume = v; }
     void preloadEffect(const std::string&) override {}
     void playEffect(const std::string& path, bool) override { effects.push_back(path); }
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
+    void pauseBackgroundMusic() override { pauses.push_back("pause music"); }
+    void resumeBackgroundMusic() override { pauses.push_back("resume music"); }
+    void pauseAllEffects() override { pauses.push_back("pause effects"); }
+    void resumeAllEffects() override { pauses.push_back("resume effects"); }
     float getEffectsVolume() const override { return 1.0f; }
     void setEffectsVolume(float) override {}
 
     std::vector<std::string> music, effects;
+    std::vector<std::string> pauses;  // pauses and resumes of the music and the effects, in order
     bool playing = false;
     float musicVolume = 1.0f;
 };

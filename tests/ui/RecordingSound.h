@@ -18,6 +18,8 @@ public:
     void stopBackgroundMusic() override { calls.push_back("stop music"); }
     float getBackgroundMusicVolume() const override { return musicVolume; }
     void setBackgroundMusicVolume(float v) override { musicVolume = v; }
+    void pauseBackgroundMusic() override { calls.push_back("pause music"); }
+    void resumeBackgroundMusic() override { calls.push_back("resume music"); }
     void preloadEffect(const std::string& path) override { calls.push_back("preload " + path); }
     void playEffect(const std::string& path, bool loop) override {
         calls.push_back("effect " + path + (loop ? " loop" : ""));
