@@ -14,8 +14,9 @@ public:
     virtual float getBackgroundMusicVolume() const = 0;
     virtual void setBackgroundMusicVolume(float volume) = 0;
     // Holds the track where it is (the app went to the background) and goes on from there.
-    virtual void pauseBackgroundMusic() = 0;
-    virtual void resumeBackgroundMusic() = 0;
+    // Outputs that keep no track of their own (test recorders) may leave these alone.
+    virtual void pauseBackgroundMusic() {}
+    virtual void resumeBackgroundMusic() {}
     virtual void preloadEffect(const std::string& path) = 0;
     virtual void playEffect(const std::string& path, bool loop) = 0;
     virtual void pauseAllEffects() = 0;

@@ -27,8 +27,6 @@ public:
     void setBackgroundMusicVolume(float v) override { musicVolume = v; }
     void preloadEffect(const std::string&) override {}
     void playEffect(const std::string& path, bool) override { effects.push_back(path); }
-    void pauseBackgroundMusic() override {}
-    void resumeBackgroundMusic() override {}
     void pauseAllEffects() override {}
     void resumeAllEffects() override {}
     float getEffectsVolume() const override { return effectsVolume; }
