@@ -73,6 +73,10 @@ bool PassView::initWith(const PassInfo& info) {
     m_passId = info.passId;
     m_scheduler = eng::Scheduler::create();
     m_actionManager = eng::ActionManager::create();
+    m_playClock = eng::Scheduler::create();
+    m_playActions = eng::ActionManager::create();
+    m_timers = eng::Node::create();
+    m_timers->setActionManager(m_playActions.get());
 
     cfg::PassRow pass = cfg::passRow(m_passId);
     if (!buildMap(pass.mapPath))
@@ -91,6 +95,7 @@ bool PassView::initWith(const PassInfo& info) {
     buildDecorations();
     buildInterface();
     if (m_passId == 1) raiseForTutorial();
+    addChild(m_timers);
     return true;
 }
 
@@ -302,6 +307,8 @@ void PassView::removeMaskLayer() {
 void PassView::onEnter() {
     Node::onEnter();
     eng::Director* d = eng::Director::getInstance();
+    d->getScheduler()->scheduleUpdate(m_playClock.get(), 0, false);
+    m_playClock->scheduleUpdate(m_playActions.get(), 0, false);
     d->getScheduler()->scheduleUpdate(m_scheduler.get(), 0, false);
     m_scheduler->scheduleUpdate(m_actionManager.get(), 0, false);
     d->getTouchDispatcher()->addStandardDelegate(this, m_touchPriority);
@@ -316,6 +323,12 @@ void PassView::onEnter() {
     d->getKeypadDispatcher()->addDelegate(this);
     d->getKeyboardDispatcher()->addListener(this);
     s_running = this;
+}
+
+// The hero's blinks are held by the play clock, not by the hero's own action manager.
+void PassView::cleanup() {
+    m_playActions->removeAllActions();
+    Node::cleanup();
 }
 
 void PassView::discard() {
@@ -334,6 +347,8 @@ void PassView::onExit() {
     m_keys.cancelAll();
     d->getScheduler()->unscheduleUpdate(m_scheduler.get());
     m_scheduler->unscheduleUpdate(m_actionManager.get());
+    d->getScheduler()->unscheduleUpdate(m_playClock.get());
+    m_playClock->unscheduleUpdate(m_playActions.get());
     forgetAttempt();
     if (GamePass* pass = Singleton<GamePassManager>::getInstance()->getPassModel(m_passId))
         pass->removeView(this);

@@ -1,7 +1,9 @@
 // The view of one level being played: builds the map, hero, monsters, pick-ups and exit from the
 // configuration, runs the play loop (collisions, pick-ups, death, the exit and the win), the
 // controls' touch bookkeeping, pause, relive and the skill effects. Monsters run on the view's
-// private clock, so pause and the stop and slow skills are one change of its time scale.
+// private clock, so pause and the stop and slow skills are one change of its time scale. The
+// relive's protection, the hide's last seconds and the hero's blinking run on the play clock,
+// which keeps real time except that it stands still while the level is paused.
 #pragma once
 
 #include <string>
@@ -21,6 +23,7 @@
 #include "play/WalkGrid.h"
 
 namespace eng {
+class Action;
 class ActionInterval;
 class TmxMap;
 class ActionManager;
@@ -57,6 +60,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
     void update(float dt) override;
 
     // ---- building ----
@@ -77,6 +81,8 @@ public:
     void onChallengeEnd(bool won) override;
     // Never shown: stops the entrance and looks, which would otherwise keep the view alive.
     void discard() override;
+    // Pausing does nothing once the level has ended (dying, winning, lost) or while it is paused;
+    // resuming does nothing unless it is paused.
     void pauseGame();
     void onPauseGame();
     void resumeGame();
@@ -144,6 +150,7 @@ public:
     const std::vector<eng::Sprite*>& getStones() const { return m_stones; }
     const std::vector<TargetSprite*>& getTargets() const { return m_targets; }
     eng::Scheduler* getPrivateScheduler() const { return m_scheduler.get(); }
+    eng::Scheduler* getPlayClock() const { return m_playClock.get(); }
     eng::ActionManager* getPrivateActionManager() const { return m_actionManager.get(); }
     const TouchBookkeeping& getTouchBookkeeping() const { return m_touches; }
     int getSelectedSkill() const { return m_selectedSkill; }
@@ -164,6 +171,10 @@ private:
     eng::Vec2 cellCentre(int col, int row) const;
 
     void runSkillTimers(float dt);
+    // A sequence on the play clock: on the view's own timer node, or blinking the hero.
+    void runTimer(eng::Action* action);
+    void runHeroBlink(float seconds, int times);
+    void stopHeroBlink();
     void onCaught();
     void onCoin(eng::Node* coin);
     void onStone(eng::Node* stone);
@@ -211,4 +222,7 @@ private:
     bool m_hideEnding = false;
     eng::RefPtr<eng::Scheduler> m_scheduler;
     eng::RefPtr<eng::ActionManager> m_actionManager;
+    eng::RefPtr<eng::Scheduler> m_playClock;
+    eng::RefPtr<eng::ActionManager> m_playActions;
+    eng::Node* m_timers = nullptr;  // a child whose actions run on the play clock
 };

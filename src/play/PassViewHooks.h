@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "engine/base/Types.h"
 #include "model/PassInfo.h"
 
 namespace eng {
@@ -41,11 +40,6 @@ struct PassViewHooks {
     std::function<void(eng::Node* node, int z)> addUIWidget;
     // Modal panels on screen; the Back key pauses only while it is 0.
     std::function<int()> modalPanelCount;
-    // The "open skill" dialog of a skill the player does not own yet, opened from a point of the
-    // window; `sure` opens the skill for `price` stones, `close` dismisses it.
-    std::function<void(int skillId, int price, eng::Vec2 from, std::function<void()> sure,
-                       std::function<void()> close)>
-        openSkillDialog;
     // Hears the Back key reaching the level view (recordings).
     std::function<void()> keyBackSeen;
     // Hears every result the view hands to the roster (the desktop's outcome line).

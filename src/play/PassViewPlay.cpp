@@ -3,6 +3,7 @@
 #include "action/AnimatePacker.h"
 #include "config/ConfigRows.h"
 #include "config/GameConfig.h"
+#include "engine/action/ActionManager.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Move.h"
 #include "engine/action/Rotate.h"
@@ -271,6 +272,9 @@ void PassView::onChallengeEnd(bool won) {
 }
 
 void PassView::pauseGame() {
+    // Once the hero is caught or in the exit the result panel is on its way: a pause panel now
+    // would end up under it, and a revival would resume monsters under a pause panel.
+    if (m_ended || m_runState == 1) return;
     PassViewHooks& hooks = PassViewHooks::get();
     m_currentPanel = hooks.createPausePanel ? hooks.createPausePanel(-21) : nullptr;
     addWidget(m_currentPanel.get(), 40);
@@ -279,9 +283,12 @@ void PassView::pauseGame() {
 }
 
 void PassView::onPauseGame() {
+    // A second pause would save the frozen scale and keep the monsters frozen after resume.
+    if (m_ended || m_runState == 1) return;
     m_runState = 1;
     m_savedTimeScale = m_scheduler->getTimeScale();
     m_scheduler->setTimeScale(0);
+    m_playClock->setTimeScale(0);
 }
 
 void PassView::resumeGame() {
@@ -292,7 +299,9 @@ void PassView::resumeGame() {
 }
 
 void PassView::onResumeGame() {
+    if (m_runState != 1) return;
     m_scheduler->setTimeScale(m_savedTimeScale);
+    m_playClock->setTimeScale(1);
     m_runState = 0;
 }
 
@@ -303,6 +312,7 @@ void PassView::keyBackClicked() {
         resumeGame();
         return;
     }
+    if (m_ended) return;
     int modal = PassViewHooks::get().modalPanelCount ? PassViewHooks::get().modalPanelCount() : 0;
     if (modal == 0) {
         eng::logDebug("begin pauseGame");
@@ -325,12 +335,10 @@ void PassView::onSureToRelive() {
 
 void PassView::onRelive() {
     hidePlayer();
-    runAction(eng::Sequence::create(eng::DelayTime::create(2.2f),
-                                    eng::CallFunc::create([this] { appearPlayer(); })));
+    runTimer(eng::Sequence::create(eng::DelayTime::create(2.2f),
+                                   eng::CallFunc::create([this] { appearPlayer(); })));
     m_hero->reset();
-    m_hero->runAction(eng::Sequence::create(eng::CallFunc::create([this] { m_hero->setBlinking(true); }),
-                                            eng::Blink::create(2, 6),
-                                            eng::CallFunc::create([this] { m_hero->setBlinking(false); })));
+    runHeroBlink(2, 6);
     m_hero->setDead(false);
     m_ended = false;
     if (!m_stopActive) m_scheduler->setTimeScale(m_slowActive ? 0.5f : 1.0f);
@@ -343,6 +351,7 @@ void PassView::hidePlayer() {
     if (m_hero->isBlinking()) {
         m_hero->setBlinking(false);
         m_hero->stopAllActions();
+        stopHeroBlink();
     }
     m_hero->reset();
     m_hero->setOpacity(PlayerSprite::kHiddenOpacity);
@@ -351,4 +360,19 @@ void PassView::hidePlayer() {
 
 void PassView::appearPlayer() {
     if (!m_hideActive) m_hero->appear();
+}
+
+void PassView::runTimer(eng::Action* action) {
+    m_timers->runAction(action);
+}
+
+void PassView::runHeroBlink(float seconds, int times) {
+    auto* blink = eng::Sequence::create(eng::CallFunc::create([this] { m_hero->onBlinkBegin(); }),
+                                        eng::Blink::create(seconds, times),
+                                        eng::CallFunc::create([this] { m_hero->onBlinkEnd(); }));
+    m_playActions->addAction(blink, m_hero, !m_hero->isRunning());
+}
+
+void PassView::stopHeroBlink() {
+    m_playActions->removeAllActionsFromTarget(m_hero);
 }

@@ -3,7 +3,8 @@
 #include "config/ConfigRows.h"
 #include "config/GameConfig.h"
 #include "engine/action/Composite.h"
-#include "engine/action/Visibility.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Scheduler.h"
 #include "model/GamePlayer.h"
@@ -12,9 +13,9 @@
 #include "platform/Analytics.h"
 #include "play/GameRandom.h"
 #include "play/LevelSprites.h"
+#include "play/OpenSkillDialog.h"
 #include "play/OperateMenuNode.h"
 #include "play/PassView.h"
-#include "play/PassViewHooks.h"
 #include "play/PlayerSprite.h"
 
 namespace {
@@ -81,11 +82,9 @@ void PassView::runSkillTimers(float dt) {
             // Flagged now, not when the blink's first step runs next frame: this frame's movement
             // step would otherwise stop the blink to start the standing animation.
             m_hero->onBlinkBegin();
-            m_hero->runAction(eng::Sequence::create(eng::CallFunc::create([this] { m_hero->onBlinkBegin(); }),
-                                                    eng::Blink::create(kHideBlinkTime, 9),
-                                                    eng::CallFunc::create([this] { m_hero->onBlinkEnd(); })));
-            runAction(eng::Sequence::create(eng::DelayTime::create(kHideBlinkTime),
-                                            eng::CallFunc::create([this] { recoverGameByHide(); })));
+            runHeroBlink(kHideBlinkTime, 9);
+            runTimer(eng::Sequence::create(eng::DelayTime::create(kHideBlinkTime),
+                                           eng::CallFunc::create([this] { recoverGameByHide(); })));
         }
     }
 }
@@ -146,6 +145,10 @@ void PassView::onSkillBtnClicked(int type) {
     eng::Node* button = m_controls->getSkillMenuIcon(type);
     int id = skillIdForType(type);
     m_selectedSkill = id;
+    if (cfg::skillRow(id).typeId != type) {
+        eng::logLine("skill %d has no SkillConfig row of kind %d: it is not for sale", id, type);
+        return;
+    }
     GameSkill* skills = Singleton<GameSkill>::getInstance();
     GamePlayer* player = Singleton<GamePlayer>::getInstance();
     SkillInfo* info = skills->getSkillInfo(id);
@@ -153,10 +156,14 @@ void PassView::onSkillBtnClicked(int type) {
         if (player->hasSkillType(type)) {
             int stones = player->getStones();
             int price = cfg::skillRow(id).buyCostStones;
+            if (price < 0) {
+                eng::logLine("skill %d has no price in stones: it is not for sale", id);
+                return;
+            }
             if (stones < price) return;
             // A free skill cannot be divided by; it gets the most uses one purchase gives.
             int n = price > 0 ? std::min(stones / price, 5) : 5;
-            player->setStones(stones - n * std::max(price, 0), true);
+            player->setStones(stones - n * price, true);
             skills->purchaseSkill(id, n);
             skills->useSkill(id);
             return;
@@ -164,16 +171,12 @@ void PassView::onSkillBtnClicked(int type) {
         int price = openSkillPrice(type);
         if (player->getStones() < price) return;
         onPauseGame();
-        PassViewHooks& hooks = PassViewHooks::get();
-        eng::Vec2 from =
-            button ? button->getParent()->convertToWorldSpace(button->getPosition()) : eng::Vec2();
-        if (hooks.openSkillDialog) {
-            hooks.openSkillDialog(
-                id, price, from, [this] { onSureToOpenSkillByStones(); },
-                [this] { onCloseSkillTipDialog(); });
-        } else {
+        // The answers keep the view: the dialog may outlive it on the running scene.
+        eng::RefPtr<PassView> keep(this);
+        if (!openSkillDialog::show(
+                id, price, button, [keep] { keep->onSureToOpenSkillByStones(); },
+                [keep] { keep->onCloseSkillTipDialog(); }))
             onCloseSkillTipDialog();
-        }
         return;
     }
     if (skills->isSkillUseable(id)) {

@@ -10,11 +10,17 @@
 #include "play/PassView.h"
 #include "play/PassViewHooks.h"
 #include "play/VirtualFingers.h"
+#include "support/Models.h"
 
 namespace {
 const char* const kPacks[] = {"animation/animation.xml", "animation/sea_animation.xml",
                               "animation/snow_animation.xml", "animation/desert_animation.xml",
                               "animation/forest_animation.xml"};
+
+std::string& storePath() {
+    static std::string s_path;
+    return s_path;
+}
 
 VirtualFingers& fingers() {
     static VirtualFingers f(700);
@@ -31,7 +37,8 @@ void LevelTest::SetUpTestSuite() {
     const char* made = ::mkdtemp(dir);
     ASSERT_NE(made, nullptr);
     eng::FileUtils::getInstance().setWritablePath(made);
-    ASSERT_TRUE(eng::UserDefault::getInstance().open(std::string(made) + "/store.db"));
+    storePath() = std::string(made) + "/store.db";
+    ASSERT_TRUE(eng::UserDefault::getInstance().open(storePath()));
     loadConfig();
     runLua(R"(
         STPassConfig.rows[2] = { map_path = "level.tmx", monster_config_id = 9001, retry_cost_stone = 1,
@@ -59,6 +66,11 @@ void LevelTest::TearDown() {
     scene = nullptr;
     HeadlessTest::TearDown();
     for (const char* pack : kPacks) AnimatePacker::getInstance()->freeAnimations(pack);
+}
+
+void LevelTest::freshProfile() {
+    ASSERT_TRUE(reopenEmptyStore(storePath()));
+    rebuildModels();
 }
 
 PassView* LevelTest::build(int passId) {

@@ -30,6 +30,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // An empty store and every model built anew from it (a first run's profile).
+    static void freshProfile();
     // Builds the level view and puts it on stage; the entrance runs from the next frame.
     PassView* build(int passId = kLevel);
     // Steps until the hero's entrance is over.

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelTest.h"
+#include "config/ConfigRows.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
 #include "model/GamePass.h"
@@ -94,17 +96,35 @@ TEST_F(PassViewBuildTest, OnlyLevelFiftyFiveStartsShifted) {
 }
 
 TEST_F(PassViewBuildTest, KindsEToGAreKindTenWithTheirOwnLooks) {
+    // Without their animations the monsters keep their looks' own pictures to compare.
     runLua(R"(
         PassMonsterConfig.rows[9002] = { start_position = { 1, 5 }, des_target = { 0, 9, 2 },
             monster_typeD = { 3, 6, 0 }, monster_typeE = { 4, 6, 0 }, monster_typeF = { 5, 6, 0 },
             monster_typeG = { 6, 6, 0 } }
         STPassConfig.rows[56] = { map_path = "level.tmx", monster_config_id = 9002, best_time = 5000 }
+        SavedLookAnimations = {}
+        for _, id in ipairs({ 10, 43, 44, 45 }) do
+            SavedLookAnimations[id] = UIAnimationConfig.rows[id].animation_name
+            UIAnimationConfig.rows[id].animation_name = ""
+        end
     )");
     build(56);
+    runLua(R"(
+        for id, name in pairs(SavedLookAnimations) do UIAnimationConfig.rows[id].animation_name = name end
+        STPassConfig.rows[56] = nil
+    )");
     ASSERT_EQ(view->getMonsters().size(), 4u);
-    for (MonsterSprite* m : view->getMonsters()) EXPECT_EQ(m->getType(), 10);
+    const int looks[] = {10, 43, 44, 45};  // kinds D to G
+    for (size_t i = 0; i < 4; ++i) {
+        MonsterSprite* m = view->getMonsters()[i];
+        EXPECT_EQ(m->getType(), 10) << i;
+        std::string picture = cfg::lookRow(looks[i]).iconPath;
+        for (size_t j = 0; j < i; ++j) ASSERT_NE(picture, cfg::lookRow(looks[j]).iconPath) << "looks apart";
+        eng::Texture2D* own = eng::TextureCache::getInstance().addImage(picture);
+        ASSERT_NE(own, nullptr) << picture;
+        EXPECT_EQ(m->getTexture(), own) << "kind " << static_cast<char>('D' + i) << " has look " << looks[i];
+    }
     EXPECT_EQ(view->getMonsters()[1]->getPosition(), cell(4, 6)) << "kinds in order A to G";
-    runLua("STPassConfig.rows[56] = nil");
 }
 
 TEST_F(PassViewBuildTest, TheHeroWaitsForItsEntrance) {

@@ -204,4 +204,169 @@ TEST_F(PassViewPlayTest, ReliveHidesTheHeroForTwoSecondsAndAFifth) {
     EXPECT_TRUE(view->getHero()->isDead());
 }
 
+// Ends the attempt: caught by the monster, or into the open exit.
+enum class Ending { kCaught, kExit };
+const char* nameOf(Ending e) {
+    return e == Ending::kCaught ? "caught" : "in the exit";
+}
+
+TEST_F(PassViewPlayTest, PauseAndBackDoNothingOnceTheLevelHasEnded) {
+    int panels = 0;
+    PassViewHooks::get().createPausePanel = [&panels](int) {
+        ++panels;
+        return eng::Node::create();
+    };
+    enum Input { kPauseButton, kBack, kPauseCall };
+    for (Ending ending : {Ending::kCaught, Ending::kExit}) {
+        for (Input input : {kPauseButton, kBack, kPauseCall}) {
+            SCOPED_TRACE(testing::Message() << nameOf(ending) << ", input " << input);
+            // A new attempt on a first run's profile (a win would make the stone a coin).
+            view->removeFromParent();
+            freshProfile();
+            reports.clear();
+            panels = 0;
+            build();
+            untilStarted();
+            if (ending == Ending::kCaught) {
+                heroAt(monster()->getPosition());
+            } else {
+                heroAt(view->getTargets()[0]->getPosition());
+                frames(1);
+                heroAt(view->getExit()->getPosition());
+            }
+            frames(1);
+            ASSERT_TRUE(view->isEnded());
+            frames(2);
+            switch (input) {
+                case kPauseButton:
+                    VirtualFingers(600).tap(view->getPauseButton()->getPosition() - Vec2(20, 20));
+                    break;
+                case kBack:
+                    eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
+                    break;
+                case kPauseCall:  // what a panel opened over the level does
+                    view->onPauseGame();
+                    break;
+            }
+            EXPECT_FALSE(view->isPaused());
+            EXPECT_EQ(panels, 0);
+            EXPECT_FLOAT_EQ(view->getPlayClock()->getTimeScale(), 1);
+            frames(90);
+            ASSERT_EQ(reports.size(), 1u) << "the result still comes";
+            EXPECT_EQ(reports[0].isWin, ending == Ending::kExit ? 1 : 0);
+            if (ending == Ending::kExit) continue;
+
+            // Revived: playing, monsters on the move, the hero steering.
+            std::function<void()> countdownDone;
+            PassViewHooks::get().createCounterLayer = [&countdownDone](int, std::function<void()> done) {
+                countdownDone = done;
+                return eng::Node::create();
+            };
+            view->onSureToRelive();
+            ASSERT_TRUE(countdownDone);
+            countdownDone();
+            EXPECT_FALSE(view->isPaused());
+            EXPECT_FALSE(view->isEnded());
+            EXPECT_FLOAT_EQ(view->getPrivateScheduler()->getTimeScale(), 1);
+            heroAt(Vec2(64, 256));  // on the top corridor's centre line
+            Vec2 h = view->getHero()->getPosition(), m = monster()->getPosition();
+            hold(VirtualFingers::kRight);
+            frames(10);
+            hold(0);
+            EXPECT_GT(view->getHero()->getPositionX(), h.x) << "the hero walks";
+            EXPECT_NE(monster()->getPosition(), m) << "the monsters patrol";
+        }
+    }
+    freshProfile();
+}
+
+TEST_F(PassViewPlayTest, PausingTwiceAndResumingWithoutAPauseKeepTheMonstersScale) {
+    struct Case {
+        int skill;  // 0: none
+        bool panelFirst;
+        float scale;
+    } cases[] = {{0, false, 1}, {101, false, 0.5f}, {0, true, 1}, {101, true, 0.5f}, {201, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "skill " << c.skill << (c.panelFirst ? ", the pause panel first" : ""));
+        view->recoverGame(1);
+        view->recoverGame(2);
+        if (c.skill) view->onUseSkill(c.skill);
+        // Resuming what was never paused changes nothing.
+        view->onResumeGame();
+        EXPECT_FLOAT_EQ(view->getPrivateScheduler()->getTimeScale(), c.scale);
+        if (c.panelFirst) {
+            view->pauseGame();
+        } else {
+            view->onPauseGame();
+        }
+        view->onPauseGame();
+        view->pauseGame();
+        EXPECT_TRUE(view->isPaused());
+        EXPECT_FLOAT_EQ(view->getPrivateScheduler()->getTimeScale(), 0);
+        view->onResumeGame();
+        EXPECT_FALSE(view->isPaused());
+        EXPECT_FLOAT_EQ(view->getPrivateScheduler()->getTimeScale(), c.scale);
+    }
+    view->recoverGame(2);
+}
+
+TEST_F(PassViewPlayTest, TheReliveAndHideTimersStandStillWhilePaused) {
+    PlayerSprite* hero = view->getHero();
+    enum Timer { kRelive, kHide };
+    for (Timer timer : {kRelive, kHide}) {
+        SCOPED_TRACE(timer == kRelive ? "relive" : "hide");
+        // Protected for `total` seconds of play, blinking for `blink` of them.
+        float total = 0, blink = 0;
+        if (timer == kRelive) {
+            heroAt(monster()->getPosition());
+            frames(1);
+            ASSERT_TRUE(hero->isDead());
+            frames(30);
+            std::function<void()> countdownDone;
+            PassViewHooks::get().createCounterLayer = [&countdownDone](int, std::function<void()> done) {
+                countdownDone = done;
+                return eng::Node::create();
+            };
+            view->onSureToRelive();
+            ASSERT_TRUE(countdownDone);
+            countdownDone();
+            total = 2.2f;
+            blink = 2;
+        } else {
+            view->onUseSkill(301);  // the shipped hide: 3 s, blinking all along
+            total = blink = 3;
+        }
+        heroAt(cell(1, 1));
+        frames(60);
+        eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
+        ASSERT_TRUE(view->isPaused());
+        frames(600);
+        eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
+        ASSERT_FALSE(view->isPaused());
+        EXPECT_TRUE(hero->isHidden()) << "ten paused seconds do not count";
+        EXPECT_TRUE(hero->isBlinking());
+        // Frames of play after the resume.
+        const int blinkLeft = static_cast<int>((blink - 1) * 60), left = static_cast<int>((total - 1) * 60);
+        int played = 0;
+        auto playTo = [this, &played](int frame) {
+            frames(frame - played);
+            played = frame;
+        };
+        playTo(blinkLeft - 3);
+        EXPECT_TRUE(hero->isBlinking());
+        EXPECT_TRUE(hero->isHidden());
+        playTo(blinkLeft + 3);
+        EXPECT_FALSE(hero->isBlinking());
+        if (left - 3 > played) {
+            playTo(left - 3);
+            EXPECT_TRUE(hero->isHidden()) << "protected a little longer than it blinks";
+        }
+        playTo(left + 3);
+        EXPECT_FALSE(hero->isHidden());
+        EXPECT_EQ(hero->getOpacity(), 255);
+        EXPECT_FALSE(view->isHideActive());
+    }
+}
+
 }  // namespace

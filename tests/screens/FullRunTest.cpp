@@ -121,4 +121,27 @@ TEST_F(FullRunTest, TheWholeRoadByInputAloneAndBothLevelsWonAfterARestart) {
     EXPECT_EQ(glimmer(m_dir, "--print-profile").out, before.out);
 }
 
+TEST_F(FullRunTest, APauseOrBackOnceALevelHasEndedLeavesTheWholeRoadAsItWas) {
+    // Each script is the whole road with one extra input at a moment the level has already ended.
+    const char* const variants[] = {
+        "whole_road_pause_after_death.txt",   // the pause button two frames after the level-2 death
+        "whole_road_back_while_winning.txt",  // Back during level 1's exit sequence
+    };
+    for (const char* script : variants) {
+        std::string dir = m_dir + "/" + script;
+        std::filesystem::create_directories(dir);
+        BinaryRun run = glimmer(dir, std::string("--replay " GD_TEST_FIXTURES "/screens/") + script);
+        ASSERT_EQ(run.rc, 0) << script << "\n" << run.out;
+        EXPECT_EQ(levelRecords(dir), (std::vector<std::string>{"level_start pass_1", "level_finish pass_1",
+                                                               "level_start pass_2", "level_fail pass_2",
+                                                               "level_start pass_2", "level_finish pass_2"}))
+            << script;
+        BinaryRun profile = glimmer(dir, "--print-profile");
+        EXPECT_NE(profile.out.find("coins 10 stones 13 stars 6 "), std::string::npos) << script << "\n"
+                                                                                      << profile.out;
+        EXPECT_NE(profile.out.find("level 2 won stars 3 "), std::string::npos) << script << "\n"
+                                                                               << profile.out;
+    }
+}
+
 }  // namespace
