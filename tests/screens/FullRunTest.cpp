@@ -122,6 +122,11 @@ TEST_F(FullRunTest, TheWholeRoadByInputAloneAndBothLevelsWonAfterARestart) {
 }
 
 TEST_F(FullRunTest, APauseOrBackOnceALevelHasEndedLeavesTheWholeRoadAsItWas) {
+    std::string plainDir = m_dir + "/plain";
+    std::filesystem::create_directories(plainDir);
+    ASSERT_EQ(glimmer(plainDir, "--replay " GD_TEST_FIXTURES "/screens/whole_road.txt").rc, 0);
+    const std::string plain = glimmer(plainDir, "--print-profile").out;
+    ASSERT_NE(plain.find("level 2 won stars 3 "), std::string::npos) << plain;
     // Each script is the whole road with one extra input at a moment the level has already ended.
     const char* const variants[] = {
         "whole_road_pause_after_death.txt",   // the pause button two frames after the level-2 death
@@ -132,15 +137,9 @@ TEST_F(FullRunTest, APauseOrBackOnceALevelHasEndedLeavesTheWholeRoadAsItWas) {
         std::filesystem::create_directories(dir);
         BinaryRun run = glimmer(dir, std::string("--replay " GD_TEST_FIXTURES "/screens/") + script);
         ASSERT_EQ(run.rc, 0) << script << "\n" << run.out;
-        EXPECT_EQ(levelRecords(dir), (std::vector<std::string>{"level_start pass_1", "level_finish pass_1",
-                                                               "level_start pass_2", "level_fail pass_2",
-                                                               "level_start pass_2", "level_finish pass_2"}))
-            << script;
-        BinaryRun profile = glimmer(dir, "--print-profile");
-        EXPECT_NE(profile.out.find("coins 10 stones 13 stars 6 "), std::string::npos) << script << "\n"
-                                                                                      << profile.out;
-        EXPECT_NE(profile.out.find("level 2 won stars 3 "), std::string::npos) << script << "\n"
-                                                                               << profile.out;
+        EXPECT_EQ(levelRecords(dir), levelRecords(plainDir)) << script;
+        EXPECT_EQ(glimmer(dir, "--print-profile").out, plain)
+            << script << ": level 2 won as on the plain road";
     }
 }
 
