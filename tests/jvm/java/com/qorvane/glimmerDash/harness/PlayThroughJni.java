@@ -93,9 +93,10 @@ public final class PlayThroughJni {
         waitForRecord("\"kind\":\"level_start\",\"level\":\"pass_1\"", 120, "level 1 starts");
         render(70); // the tutorial card slides in; until then no touch reaches the level
 
-        // Walk right past the target: the exit opens and glows.
+        // Walk right past the target: the exit opens and glows. With the walk below this stays
+        // short of the exit (about 154 frames away): Back must find the level still running.
         touch(GlimmerDashNative.TOUCH_DOWN, 1, RIGHT_ARROW);
-        Frame walking = renderAndRead(120);
+        Frame walking = renderAndRead(90);
         check(!walking.sameAs(renderAndRead(1)), "the level moves while the right arrow is held");
 
         // Background: nothing advances, however many frames the host asks for.
@@ -131,7 +132,7 @@ public final class PlayThroughJni {
         System.out.printf("maze band brightness: %.1f playing, %.1f under the pause panel%n", before, during);
         check(during < 0.75 * before, "Back dims the level under the pause panel");
         tap(PAUSE_RESUME);
-        Frame resumed = renderAndRead(40);
+        Frame resumed = renderAndRead(50); // its buttons slide out, then it goes (0.7 s)
         check(resumed.brightness(380, 440) > 0.9 * before, "the pause panel's resume button closes it");
 
         // The rest of the way right wins the level.
