@@ -23,11 +23,11 @@ namespace {
 
 constexpr const char* kPageName = "StartScene";
 
-eng::Sprite* addSprite(eng::Node* parent, const char* file, float x, float y) {
+eng::Sprite* addSprite(eng::Node* parent, const char* file, float x, float y, int tag = -1) {
     eng::Sprite* s = eng::Sprite::create(file);
     if (!s) return nullptr;
     s->setPosition(x, y);
-    parent->addChild(s);
+    parent->addChild(s, 0, tag);
     return s;
 }
 
@@ -89,11 +89,11 @@ bool StartLayer::init() {
         help->setHandler([this](ui::Button*) { onHelpBtnClicked(); });
 
     float grassScale = wide ? 1.0f : 0.8f;
-    if (eng::Sprite* left = addSprite(this, "ui/grass_left.png", 0, 0)) {
+    if (eng::Sprite* left = addSprite(this, "ui/grass_left.png", 0, 0, kGrassLeftTag)) {
         left->setAnchorPoint(eng::Vec2(0, 0));
         left->setScale(grassScale);
     }
-    if (eng::Sprite* right = addSprite(this, "ui/grass_right.png", w, 0)) {
+    if (eng::Sprite* right = addSprite(this, "ui/grass_right.png", w, 0, kGrassRightTag)) {
         right->setAnchorPoint(eng::Vec2(1, 0));
         right->setScale(grassScale);
     }
@@ -102,9 +102,10 @@ bool StartLayer::init() {
 }
 
 void StartLayer::addClouds(float w, float h, bool wide) {
-    eng::Sprite* leftUp = addSprite(this, "ui/cloud_left_up.png", 138, h / 2 + 300);
-    eng::Sprite* left = addSprite(this, "ui/cloud_left.png", wide ? 0 : -32, h / 2 + 260);
-    eng::Sprite* right = addSprite(this, "ui/cloud_right.png", wide ? w : w + 32, h / 2 + 280);
+    eng::Sprite* leftUp = addSprite(this, "ui/cloud_left_up.png", 138, h / 2 + 300, kCloudLeftUpTag);
+    eng::Sprite* left = addSprite(this, "ui/cloud_left.png", wide ? 0 : -32, h / 2 + 260, kCloudLeftTag);
+    eng::Sprite* right =
+        addSprite(this, "ui/cloud_right.png", wide ? w : w + 32, h / 2 + 280, kCloudRightTag);
     drift(left, eng::MoveBy::create(6, eng::Vec2(50, 0)), eng::MoveBy::create(8, eng::Vec2(-60, 0)),
           eng::MoveBy::create(2, eng::Vec2(10, 0)));
     drift(leftUp, eng::MoveBy::create(6, eng::Vec2(15, 0)), eng::MoveBy::create(8, eng::Vec2(-15, 0)),

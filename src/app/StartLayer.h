@@ -17,6 +17,13 @@ public:
     static constexpr int kButtonPriority = -101;
     static constexpr float kBackWindow = 2.0f;
     enum ButtonTag { kStartTag = 1, kSetTag = 2, kHelpTag = 3 };
+    enum SceneryTag {
+        kCloudLeftUpTag = 11,
+        kCloudLeftTag = 12,
+        kCloudRightTag = 13,
+        kGrassLeftTag = 14,
+        kGrassRightTag = 15
+    };
 
     static StartLayer* create();
     bool init() override;

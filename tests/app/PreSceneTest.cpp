@@ -5,9 +5,12 @@
 #include "ShellTestSupport.h"
 #include "app/MainScene.h"
 #include "app/PreScene.h"
+#include "config/GameConfig.h"
+#include "engine/app/Director.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/scene/TransitionFade.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
 #include "platform/RemoteParameters.h"
@@ -98,6 +101,57 @@ TEST_F(PreSceneTest, AnEarlyAnswerDoesNotEndTheSceneBeforeLoading) {
     EXPECT_GT(f, 0);
     EXPECT_TRUE(scene->isLoaded());
 }
+
+struct FinishCase {
+    const char* name;
+    bool music, effects, review, offerWall;
+};
+
+class PreSceneFinish : public PreSceneTest, public ::testing::WithParamInterface<FinishCase> {};
+
+TEST_P(PreSceneFinish, AppliesTheSoundSettingsRegistersTheReminderAndFadesToTheMainScene) {
+    const FinishCase& c = GetParam();
+    GameConfig* config = GameConfig::shareConfig();
+    config->setIsBackgroundMusicOn(c.music);
+    config->setIsEffectOn(c.effects);
+    config->setIsInReview(c.review);
+    config->setIsOpenADWall(c.offerWall);
+    PreScene* scene = start(false, false);
+    const int f = framesToFinish(scene, 60);
+    ASSERT_GT(f, 0);
+    EXPECT_FLOAT_EQ(sound.musicVolume, c.music ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(sound.effectsVolume, c.effects ? 1.0f : 0.0f);
+    EXPECT_EQ(countLog("注册本地推送"), 1);
+    EXPECT_EQ(countLog("offer wall"), !c.review && c.offerWall ? 1 : 0);
+    EXPECT_EQ(countLog("region lookup"), 1);
+
+    // The main scene is built at once and faded in over 0.4 s.
+    MainScene* main = MainScene::s_theScene;
+    ASSERT_NE(main, nullptr);
+    eng::Director* d = eng::Director::getInstance();
+    frames(1);
+    EXPECT_NE(dynamic_cast<eng::TransitionFade*>(d->getRunningScene()), nullptr);
+    frames(20);  // 0.35 s into the fade
+    EXPECT_NE(d->getRunningScene(), main);
+    frames(6);
+    EXPECT_EQ(d->getRunningScene(), main);
+    // Finished once: nothing is registered or built again.
+    frames(30);
+    EXPECT_EQ(countLog("注册本地推送"), 1);
+    EXPECT_EQ(MainScene::s_theScene, main);
+    config->setIsInReview(true);
+    config->setIsOpenADWall(false);
+    config->setIsBackgroundMusicOn(true);
+    config->setIsEffectOn(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, PreSceneFinish,
+                         ::testing::Values(FinishCase{"AllOnInReview", true, true, true, true},
+                                           FinishCase{"MusicOffOfferWallOn", false, true, false, true},
+                                           FinishCase{"EffectsOffOfferWallOff", true, false, false, false}),
+                         [](const testing::TestParamInfo<FinishCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PreSceneTest, TheCloudAnimationShowsItsThirdImageTwice) {
     PreScene* scene = start(false, false);

@@ -32,13 +32,13 @@ public:
     void resumeBackgroundMusic() override { pauses.push_back("resume music"); }
     void pauseAllEffects() override { pauses.push_back("pause effects"); }
     void resumeAllEffects() override { pauses.push_back("resume effects"); }
-    float getEffectsVolume() const override { return 1.0f; }
-    void setEffectsVolume(float) override {}
+    float getEffectsVolume() const override { return effectsVolume; }
+    void setEffectsVolume(float v) override { effectsVolume = v; }
 
     std::vector<std::string> music, effects;
     std::vector<std::string> pauses;  // pauses and resumes of the music and the effects, in order
     bool playing = false;
-    float musicVolume = 1.0f;
+    float musicVolume = 1.0f, effectsVolume = 1.0f;
 };
 
 class ShellTest : public EngineTest {

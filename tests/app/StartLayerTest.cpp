@@ -2,11 +2,14 @@
 // button uncovers the map at launch and changes scene from the title view.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include "ShellTestSupport.h"
 #include "app/MainScene.h"
 #include "app/StartLayer.h"
+
 #include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/Touch.h"
 #include "screens/SetPanel.h"
 #include "screens/TwoPagePanel.h"
 #include "screens/UILayer.h"
@@ -120,18 +123,74 @@ TEST_F(StartLayerTest, StartFromTheTitleViewChangesToANewMap) {
     EXPECT_NE(scene->m_currentView, title);
 }
 
-TEST_F(StartLayerTest, ANarrowScreenMovesTheLeftCloudOutAndShrinksTheGrass) {
-    // The test window is the 640-wide design.
-    StartLayer* title = StartLayer::create();
-    ASSERT_NE(title, nullptr);
-    int grass = 0;
-    for (eng::Node* child : title->getChildren()) {
-        if (child->getAnchorPoint().x == 1 && child->getAnchorPoint().y == 0 && child->getPositionY() == 0) {
-            EXPECT_FLOAT_EQ(child->getScale(), 0.8f);
-            ++grass;
+TEST_F(StartLayerTest, ANarrowScreenMovesTheSideCloudsOutAndShrinksTheGrass) {
+    struct Case {
+        float designWidth;
+        float leftX, rightOut;  // the right cloud's x beyond the window's right edge
+        float grass;
+    } cases[] = {{640, -32, 32, 0.8f}, {768, 0, 0, 1.0f}};
+    eng::Director* d = eng::Director::getInstance();
+    const eng::Size design = d->getWinSize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.designWidth);
+        d->setDesignResolutionSize(c.designWidth, 1366);
+        const eng::Size win = d->getWinSize();
+        ASSERT_FLOAT_EQ(win.width, c.designWidth);
+        StartLayer* title = StartLayer::create();
+        ASSERT_NE(title, nullptr);
+        auto at = [title](int tag) {
+            eng::Node* n = title->getChildByTag(tag);
+            EXPECT_NE(n, nullptr) << tag;
+            return n ? n->getPosition() : eng::Vec2(-9999, -9999);
+        };
+        EXPECT_EQ(at(StartLayer::kCloudLeftTag), eng::Vec2(c.leftX, win.height / 2 + 260));
+        EXPECT_EQ(at(StartLayer::kCloudRightTag), eng::Vec2(win.width + c.rightOut, win.height / 2 + 280));
+        EXPECT_EQ(at(StartLayer::kCloudLeftUpTag), eng::Vec2(138, win.height / 2 + 300));
+        for (int tag : {StartLayer::kGrassLeftTag, StartLayer::kGrassRightTag}) {
+            ASSERT_NE(title->getChildByTag(tag), nullptr) << tag;
+            EXPECT_FLOAT_EQ(title->getChildByTag(tag)->getScale(), c.grass) << tag;
         }
+        EXPECT_EQ(at(StartLayer::kGrassRightTag), eng::Vec2(win.width, 0));
     }
-    EXPECT_EQ(grass, 1);
+    d->setDesignResolutionSize(design.width, design.height);
+}
+
+TEST_F(StartLayerTest, TheTitleTakesEveryTouchAtPriorityMinus100) {
+    struct Probe : eng::TargetedTouchDelegate {
+        explicit Probe(bool claims) : claims(claims) {}
+        bool onTouchBegan(eng::Touch*) override { return ++began, claims; }
+        bool claims;
+        int began = 0;
+    };
+    // Registered before the title: on a tie of priorities the later registration, the title,
+    // is served first. One touch reaching `first` and none the others puts the title at -100.
+    Probe first(false), tie(true), next(true), beneath(true);
+    eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
+    touches->addTargetedDelegate(&first, -101, false);
+    touches->addTargetedDelegate(&tie, -100, true);
+    touches->addTargetedDelegate(&next, -99, true);
+    touches->addTargetedDelegate(&beneath, 0, true);
+    MainScene* scene = startMainScene();
+    ASSERT_NE(titleOf(scene), nullptr);
+    const eng::Vec2 points[] = {{5, 5}, {635, 1360}, {320, 900}, {60, 1330}, {600, 300}};
+    eng::Touch touch;
+    for (const eng::Vec2& p : points) {
+        touch.location = touch.previous = touch.start = p;
+        touch.locationInView = eng::Director::getInstance()->convertToUI(p);
+        touches->touchesBegan({&touch});
+        touch.previous = p;
+        touch.location = p + eng::Vec2(0, -40);
+        touches->touchesMoved({&touch});
+        touches->touchesEnded({&touch});
+        frames(1);
+    }
+    const int n = static_cast<int>(std::size(points));
+    EXPECT_EQ(first.began, n);
+    EXPECT_EQ(tie.began, 0);
+    EXPECT_EQ(next.began, 0);
+    EXPECT_EQ(beneath.began, 0);
+    EXPECT_EQ(titleOf(scene)->getParent(), scene) << "a touch off the buttons does nothing";
+    for (Probe* p : {&first, &tie, &next, &beneath}) touches->removeDelegate(p);
 }
 
 }  // namespace
