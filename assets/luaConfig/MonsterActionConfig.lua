@@ -120,22 +120,19 @@ local rows = {
     [1517] = { action_type = 1, delay = 0, line_arg = { 0, 4, 6, 144 } },
     [1518] = { action_type = 7, delay = 600, combination_ids = { 1515, 1516, 1517, 1516 } },
     -- level 16
-    [1601] = { action_type = 2, delay = 0, circle_arg = { 4, 0, 4, 77, 0, 0, 0 } },
-    [1602] = { action_type = 2, delay = 300, circle_arg = { 10, 3, 4, 92, 0, 0, 1 } },
+    [1601] = { action_type = 2, delay = 0, circle_arg = { 6, 7, 0, 90, 0, 0, 1 } },
     -- level 17
-    [1701] = { action_type = 2, delay = 1000, circle_arg = { 6, 1, 1, 79, 0, 0, 0 } },
-    [1702] = { action_type = 2, delay = 0, circle_arg = { 7, 3, 4, 79, 0, 0, 0 } },
+    [1701] = { action_type = 3, delay = 0, rect_arg = { 2, 2, 1, 1, 100, 100, 0, 0 } },
+    [1702] = { action_type = 3, delay = 0, rect_arg = { 2, 2, 2, 1, 100, 100, 0, 0 } },
     -- level 18
-    [1801] = { action_type = 2, delay = 0, circle_arg = { 4, 7, 4, 95, 0, 0, 1 } },
-    [1802] = { action_type = 2, delay = 300, circle_arg = { 7, 7, 2, 80, 0, 0, 1 } },
-    [1803] = { action_type = 1, delay = 300, line_arg = { 1, 7, 1, 82 } },
+    [1801] = { action_type = 2, delay = 0, circle_arg = { 2, 6, 0, 80, 0, 0, 1 } },
+    [1802] = { action_type = 2, delay = 0, circle_arg = { 8, 6, 0, 80, 0, 0, 0 } },
     -- level 19
-    [1901] = { action_type = 2, delay = 600, circle_arg = { 6, 2, 4, 82, 0, 0, 1 } },
-    [1902] = { action_type = 2, delay = 0, circle_arg = { 7, 0, 3, 97, 0, 0, 1 } },
-    [1903] = { action_type = 2, delay = 300, circle_arg = { 4, 0, 0, 82, 0, 0, 0 } },
+    [1901] = { action_type = 3, delay = 0, rect_arg = { 7, 6, 1, 1, 110, 110, 0, 0 } },
+    [1902] = { action_type = 3, delay = 0, rect_arg = { 7, 6, 4, 1, 110, 110, 0, 0 } },
     -- level 20
-    [2001] = { action_type = 3, delay = 0, rect_arg = { 2, 4, 1, 0, 94, 94, 0, 0 } },
-    [2002] = { action_type = 3, delay = 300, rect_arg = { 3, 2, 1, 1, 94, 94, 0, 0 } },
+    [2001] = { action_type = 2, delay = 0, circle_arg = { 4, 6, 0, 90, 0, 0, 1 } },
+    [2002] = { action_type = 2, delay = 500, circle_arg = { 7, 4, 0, 90, 1, 1, 0 } },
     -- level 21
     [2101] = { action_type = 3, delay = 300, rect_arg = { 2, 2, 1, 1, 100, 100, 0, 0 } },
     [2102] = { action_type = 3, delay = 600, rect_arg = { 2, 4, 1, 0, 100, 100, 0, 0 } },
