@@ -101,7 +101,9 @@ bool FileUtils::getFileData(const std::string& name, std::string& out) const {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    m_writablePath = withSlash(path);
+    // Resolved once, here: a relative data dir would otherwise be looked up along the search
+    // paths, or joined onto itself where a path inside it is resolved.
+    m_writablePath = searchDir(path);
     if (!makeDirectories(m_writablePath)) logLine("cannot create data dir: \"%s\"", m_writablePath.c_str());
 }
 

@@ -12,8 +12,6 @@
 namespace eng {
 namespace {
 
-const char* kDefaultFileName = "UserDefault.sqlite";
-
 bool exec(sqlite3* db, const char* sql, int* rcOut = nullptr) {
     char* err = nullptr;
     int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
@@ -47,6 +45,8 @@ struct Statement {
 };
 
 }  // namespace
+
+const char* const UserDefault::kDefaultFileName = "UserDefault.sqlite";
 
 UserDefault& UserDefault::getInstance() {
     static UserDefault instance;

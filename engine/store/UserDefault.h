@@ -17,6 +17,8 @@ namespace eng {
 class UserDefault {
 public:
     static UserDefault& getInstance();
+    // The store's file in the data dir when none was opened by path.
+    static const char* const kDefaultFileName;
 
     UserDefault() = default;
     ~UserDefault();

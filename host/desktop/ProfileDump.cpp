@@ -1,14 +1,26 @@
 #include "ProfileDump.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "config/LuaWrapper.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/store/UserDefault.h"
 #include "model/GamePassManager.h"
 #include "model/GamePlayer.h"
 #include "model/Singleton.h"
+#include "model/UserDefultUtil.h"
 
-std::string describeProfile() {
+bool hasProfileStore(const std::string& dir) {
+    struct stat info;
+    std::string file = dir + "/" + eng::UserDefault::kDefaultFileName;
+    return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool describeProfile(std::string& out) {
+    // The profile would be created on first use: a store without one stays as it is.
+    if (Singleton<UserDefultUtil>::getInstance()->getIntegerForKey("isOldPlayer", 0) == 0) return false;
     LuaWrapper::loadLuaFiles();
     LuaWrapper::initLuaCfg();
     GamePlayer* player = Singleton<GamePlayer>::getInstance();
@@ -16,7 +28,7 @@ std::string describeProfile() {
     char line[160];
     std::snprintf(line, sizeof line, "coins %d stones %d stars %d experience %d\n", player->getCoins(),
                   player->getStones(), player->getStars(), player->getExperience());
-    std::string out = line;
+    out = line;
     for (int id : roster->getOrderedPassIds()) {
         GamePass* pass = roster->getPassModel(id);
         if (!pass || !pass->isOpen()) continue;
@@ -26,5 +38,5 @@ std::string describeProfile() {
     }
     // No frame runs here, so the levels' pool references are let go by hand.
     eng::AutoreleasePool::shared().drain();
-    return out;
+    return true;
 }

@@ -4,5 +4,8 @@
 
 #include <string>
 
-// Loads the configuration and the stored profile and describes them.
-std::string describeProfile();
+// Whether dir holds the store file; nothing is made or opened.
+bool hasProfileStore(const std::string& dir);
+// Loads the configuration and the stored profile and describes them into out; false, with
+// nothing written to the store, when it holds no profile.
+bool describeProfile(std::string& out);

@@ -65,14 +65,23 @@ int main(int argc, char** argv) {
 
     eng::FileUtils& fu = eng::FileUtils::getInstance();
     fu.setSearchPaths({opt.assetsDir.empty() ? std::string(GD_DEFAULT_ASSET_DIR) : opt.assetsDir});
-    fu.setWritablePath(opt.dataDir.empty() ? defaultDataDir() : opt.dataDir);
+    const std::string dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+    if (opt.printProfile) {
+        // Only a profile that is there is printed: a mistyped folder is neither made nor written.
+        std::string profile;
+        bool ok = false;
+        if (hasProfileStore(dataDir)) {
+            fu.setWritablePath(dataDir);
+            ok = describeProfile(profile);
+        }
+        if (!ok) profile = "no profile in " + dataDir + "\n";
+        std::fputs(profile.c_str(), stdout);
+        return ok ? 0 : 1;
+    }
+    fu.setWritablePath(dataDir);
     if (!opt.lang.empty()) systemUtil::setHostLanguage(opt.lang);
     if (!opt.paramsUrl.empty()) RemoteParameters::getInstance().setUrl(opt.paramsUrl);
     if (opt.offline) RemoteParameters::getInstance().setUrl("");
-    if (opt.printProfile) {
-        std::fputs(describeProfile().c_str(), stdout);
-        return 0;
-    }
 
     DesktopJavaBridge::Settings bridgeSettings;
     bridgeSettings.language = opt.lang;

@@ -1,4 +1,6 @@
-// The desktop's fetcher: libcurl on a worker thread (curl blocks), joined on the main thread.
+// The desktop's fetcher: libcurl on a detached worker thread (curl blocks). The worker shares only
+// the result with us, so nothing ever waits for it: quitting while a server keeps silent is at once,
+// and an answer that comes after we are gone is dropped with the result.
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -27,12 +29,9 @@ void initCurlOnce() {
 
 class CurlRemoteFetcher : public RemoteFetcher {
 public:
-    ~CurlRemoteFetcher() override { finish(); }
-
     void start(const std::string& url, long timeout, std::shared_ptr<RemoteFetchResult> fetch) override {
         initCurlOnce();
-        finish();
-        m_worker = std::thread([fetch, url, timeout] {
+        std::thread([fetch, url, timeout] {
             std::string body, error;
             bool ok = false;
             if (CURL* curl = curl_easy_init()) {
@@ -67,15 +66,8 @@ public:
             fetch->success = ok;
             fetch->body = ok ? body : std::string();
             fetch->error = error;
-        });
+        }).detach();
     }
-
-    void finish() override {
-        if (m_worker.joinable()) m_worker.join();
-    }
-
-private:
-    std::thread m_worker;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/RemoteParameters.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -101,7 +103,9 @@ bool RemoteParameters::loadLocalFile(const std::string& path) {
     std::string file = path.empty() ? fu.getWritablePath() + kLocalFileName : path;
     m_localLoaded = true;
     m_local.clear();
-    if (fu.findFullPath(file).empty()) return false;
+    // The file is the data dir's own, never one of the assets: no search along the asset paths.
+    struct stat info;
+    if (file.empty() || file[0] != '/' || ::stat(file.c_str(), &info) != 0) return false;
     std::string text;
     if (!fu.getFileData(file, text)) return false;
     m_local = parse(text, kLocalFileName);

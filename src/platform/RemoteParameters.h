@@ -13,7 +13,7 @@
 // The fetch runs in the background with a time limit (a worker thread with libcurl on the
 // desktop, the browser's own fetch on the web: `RemoteFetcher`); its answer is handed to the
 // delegate on the main thread, from pollMainThread(), which the frame loop calls while a
-// request is open.
+// request is open. Nothing waits for a fetch: destroying the service (quitting) drops its answer.
 #pragma once
 
 #include <map>
@@ -38,7 +38,8 @@ public:
     virtual ~RemoteFetcher() = default;
     // Starts a GET of an http(s) address; sets result->done when it ends, however it ends.
     virtual void start(const std::string& url, long timeoutMs, std::shared_ptr<RemoteFetchResult> result) = 0;
-    // Called on the main thread once result->done was seen (a worker is joined here).
+    // Called on the main thread once result->done was seen, and when the service goes; never
+    // waits for a fetch still under way.
     virtual void finish() {}
 };
 std::unique_ptr<RemoteFetcher> makeRemoteFetcher();

@@ -2,13 +2,20 @@
 // server, and answers that arrive only through the main-thread poll.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "ConfigTestSupport.h"
 #include "LoopbackHttpServer.h"
 #include "engine/app/Director.h"
+#include "engine/resource/FileUtils.h"
 #include "engine/time/Scheduler.h"
 #include "platform/RemoteParameters.h"
 
@@ -168,6 +175,57 @@ TEST_F(RemoteParametersTest, FrameLoopDeliversTheAnswer) {
     EXPECT_EQ(r.calls, 1);
     scheduler->update(1.0f / 60.0f);
     EXPECT_EQ(r.calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A relative data dir is resolved once, when it is set: its parameter file is read from it,
+// never looked up along the asset search paths, where a file of the same name may lie.
+TEST_F(RemoteParametersTest, ARelativeDataDirsOwnFileIsRead) {
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    const std::string base = m_dir + "/cwd";
+    std::filesystem::create_directories(base + "/rel");
+    std::filesystem::create_directories(base + "/assets/rel");
+    std::ofstream(base + "/rel/" + RemoteParameters::kLocalFileName) << "reliveStones = 4\n";
+    std::ofstream(base + "/assets/rel/" + RemoteParameters::kLocalFileName) << "reliveStones = 9\n";
+    eng::FileUtils& fu = eng::FileUtils::getInstance();
+    const std::vector<std::string> paths = fu.getSearchPaths();
+    const std::string writable = fu.getWritablePath();
+    ASSERT_EQ(::chdir(base.c_str()), 0);
+    fu.setSearchPaths({base + "/assets"});
+    fu.setWritablePath("rel");
+    EXPECT_EQ(fu.getWritablePath(), base + "/rel/");
+    Recorder r;
+    m_rp.updateOnlineConfig(&r, nullptr);
+    EXPECT_EQ(m_rp.getConfigParams("reliveStones"), "4");
+    // Still the same folder after the working directory changes.
+    ASSERT_EQ(::chdir("/"), 0);
+    m_rp.clearValues();
+    EXPECT_TRUE(m_rp.loadLocalFile());
+    EXPECT_EQ(m_rp.getConfigParams("reliveStones"), "4");
+    ASSERT_EQ(::chdir(cwd), 0);
+    fu.setSearchPaths(paths);
+    fu.setWritablePath(writable);
+}
+
+// Quitting while a server keeps silent: the service goes at once and its worker's answer is
+// dropped, instead of the quit waiting for the fetch's time limit.
+TEST(RemoteParametersQuit, DestroyingTheServiceDoesNotWaitForAnUnansweredFetch) {
+    cfgtest::LoopbackHttpServer silent("");
+    auto service = std::make_unique<RemoteParameters>();
+    service->setDrivenByFrameLoop(false);
+    service->setUrl(silent.url());
+    service->setTimeoutMs(15000);
+    Recorder r;
+    service->updateOnlineConfig(&r, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the request is out
+    auto quit = std::async(std::launch::async, [&service] { service.reset(); });
+    EXPECT_EQ(quit.wait_for(std::chrono::seconds(3)), std::future_status::ready);
+    quit.wait();
+    EXPECT_EQ(r.calls, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // native share through the host, the follow reward's delay and the sound pause of the host's
 // hooks. The desktop's own social service is tested on SDL's clipboard.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <fstream>
@@ -337,6 +338,23 @@ TEST_F(SharingTest, TheNativeShareSendsTitleTextAndTheCopiedImageOnlyWithANetwor
     EXPECT_EQ(bridge->calls.size(), 1u);  // the no-network toast
     EXPECT_EQ(toasts.back(), "网络不可以用，是被偷走了吗？");
     EXPECT_EQ(fileBytes(sdcardCopy()), "");
+}
+
+// The desktop main gives the host the data dir as it was set: a relative --data-dir must still
+// let the share image be copied inside it.
+TEST_F(SharingTest, TheNativeShareCopiesTheImageWhenTheDataDirWasGivenRelative) {
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+    eng::FileUtils::getInstance().setWritablePath("rel");
+    setJavaBridge(nullptr);
+    host = std::make_unique<DesktopJavaBridge>(
+        DesktopJavaBridge::Settings{"en", false, "", eng::FileUtils::getInstance().getWritablePath()});
+    setJavaBridge(host.get());
+    PlatformUtil::nativeShare();
+    ASSERT_EQ(::chdir(cwd), 0);
+    EXPECT_EQ(fileBytes(m_dir + "/rel/sdcard/default_share.jpg"), shareIcon());
+    eng::FileUtils::getInstance().setWritablePath(m_dir);
 }
 
 TEST_F(SharingTest, TheFollowRewardComesFifteenSecondsAfterTheAccountOpensAndOnlyOnline) {
