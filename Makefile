@@ -6,7 +6,7 @@ JOBS   ?= $(shell nproc)
 ARGS   ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels level-sheet web web-deps web-test
+.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels level-sheet web web-deps web-test screens
 
 all: build
 
@@ -55,6 +55,15 @@ web: deps web-deps $(BUILD)/build.ninja
 # The page played by touch in headless Chromium: level 1 won, the win kept across a reload.
 web-test: web
 	@/usr/bin/python3 host/web/test/page_test.py --page $(WEB)/page --out $(WEB)/test
+
+# Every screen at every phone shape in every language as PNGs in $(BUILD)/screens, with one
+# contact sheet per language; the layout problems the check finds are printed as it goes.
+screens: build
+	@rm -rf $(BUILD)/screens && mkdir -p $(BUILD)/screens
+	@GD_SCREENS_DIR=$(CURDIR)/$(BUILD)/screens ctest --test-dir $(BUILD) -R ScreenMatrixTest -j $(JOBS) \
+		--output-on-failure >$(BUILD)/screens/check.log 2>&1 || true
+	@grep -h '^layout: .*screens still known' $(BUILD)/screens/check.log || true
+	@/usr/bin/python3 tools/screens/contact_sheets.py $(BUILD)/screens
 
 # Plays every level with the real game until a winning route is found; keeps the routes as
 # replays for the tests and the par times in the level table.

@@ -140,6 +140,7 @@ public:
     const Report& getReport() const { return m_report; }
     eng::Node* getMap() const { return m_map; }
     const MapMetrics& getMetrics() const { return m_metrics; }
+    const WalkGrid& getWalkGrid() const { return m_walk; }
     OperateMenuNode* getControls() const { return m_controls; }
     eng::Node* getCurrentPanel() const { return m_currentPanel.get(); }
     PlayerSprite* getHero() const { return m_hero; }

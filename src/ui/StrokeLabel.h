@@ -31,6 +31,8 @@ public:
 
     void setString(const char* text);
     const std::string& getString() const { return m_text; }
+    const std::string& getFontName() const { return m_font; }
+    float getFontSize() const { return m_fontSize; }
     float getStrokeSize() const;
     // The baked picture, or null (in the background, or when baking fell back to plain text).
     eng::Sprite* getBakedSprite() const { return m_baked; }
