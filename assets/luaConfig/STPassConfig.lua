@@ -1,5 +1,7 @@
 -- Levels, keyed by level id (1 up without gaps, fifteen per theme).
 -- position: offset in pixels of the level's icon from the centre of the level-select map.
+-- A level's map may use level rows 1 to 11 and columns 1 to 10; row 0, row 12 and columns 0
+-- and 11 are its outer wall (tools/levels/build_levels.py refuses anything else).
 -- The first levels share the sea sample map until each level has a map of its own.
 STPassConfig = {}
 

@@ -2,6 +2,8 @@
 // button and the controls; entering and leaving the stage.
 #include "play/PassView.h"
 
+#include <algorithm>
+
 #include "action/AnimatePacker.h"
 #include "config/ConfigRows.h"
 #include "engine/action/ActionManager.h"
@@ -25,6 +27,7 @@
 #include "platform/Analytics.h"
 #include "play/LevelSprites.h"
 #include "play/LookUtil.h"
+#include "play/MapPlacement.h"
 #include "play/MonsterMotion.h"
 #include "play/MoveObjectSprite.h"
 #include "play/OperateMenuNode.h"
@@ -82,11 +85,6 @@ bool PassView::initWith(const PassInfo& info) {
     if (!buildMap(pass.mapPath))
         eng::logLine("level %d: map \"%s\" not loaded, the level is empty", m_passId, pass.mapPath.c_str());
 
-    if (m_passId == 1) {
-        auto* mask = eng::LayerColor::create(eng::Color4B(0, 0, 0, 120), win.width, win.height - 320);
-        mask->setPosition(m_map->convertToNodeSpace(Vec2(0, 320)));
-        m_map->addChild(mask, 11, kMaskTag);
-    }
     cfg::PassContent content = cfg::passContent(pass.monsterConfigId);
     buildHero(content.startPosition);
     buildMonsters(pass.monsterConfigId);
@@ -94,7 +92,16 @@ bool PassView::initWith(const PassInfo& info) {
     buildExit(content.desTarget);
     buildDecorations();
     buildInterface();
-    if (m_passId == 1) raiseForTutorial();
+    placeMap(content.startPosition);
+    if (m_passId == 1) {
+        // Covers the window above the controls, in map space, whatever the map's scale.
+        const float s = m_map->getScale();
+        auto* mask =
+            eng::LayerColor::create(eng::Color4B(0, 0, 0, 120), win.width / s, (win.height - 320) / s);
+        mask->setPosition(m_map->convertToNodeSpace(Vec2(0, 320)));
+        m_map->addChild(mask, 11, kMaskTag);
+        raiseForTutorial();
+    }
     addChild(m_timers);
     return true;
 }
@@ -120,6 +127,42 @@ bool PassView::buildMap(const std::string& path) {
     m_map->setPosition(win.width / 2, win.height / 2 + kMapLift);
     addChild(m_map, 0);
     return tiled != nullptr;
+}
+
+void PassView::placeMap(const std::vector<int>& start) {
+    if (start.size() < 2 || !m_mapInfo) return;
+    std::vector<std::pair<int, int>> cells = mapPlacement::reachableCells(m_walk, start[0], start[1]);
+    if (cells.empty()) return;
+    int top = cells.front().second, bottom = top;
+    for (auto& [c, r] : cells) {
+        top = std::min(top, r);
+        bottom = std::max(bottom, r);
+    }
+    float floor = 0;
+    for (eng::Sprite* b : m_controls->getButtons())
+        floor = std::max(floor,
+                         eng::applyToRect(m_controls->nodeToParentTransform(), b->boundingBox()).getMaxY());
+    const float ceiling = m_pauseButton->boundingBox().getMinY();
+    const float lowY = m_metrics.H - static_cast<float>(bottom + 1) * m_metrics.th;
+    const float highY = m_metrics.H - static_cast<float>(top) * m_metrics.th;
+    MapPlacement p = mapPlacement::place(m_map->getContentSize(), m_map->getAnchorPoint(),
+                                         m_map->getPosition(), lowY, highY, floor, ceiling);
+    if (p.scale != 1 || p.position.y != m_map->getPositionY())
+        eng::logLine(
+            "level %d: map rows %d to %d placed at y %.1f, scale %.3f to fit between the controls and the "
+            "top bar",
+            m_passId, top, bottom, p.position.y, p.scale);
+    m_map->setPosition(p.position);
+    m_map->setScale(p.scale);
+    if (p.scale < 1) {
+        // A smaller map leaves the window's sides bare: fill them with the theme's outer colour.
+        static const eng::Color4B kOuter[4] = {
+            eng::Color4B(63, 179, 224, 255), eng::Color4B(239, 189, 114, 255), eng::Color4B(63, 154, 63, 255),
+            eng::Color4B(255, 255, 255, 255)};
+        const int theme = std::clamp((m_passId - 1) / 15, 0, 3);
+        eng::Size win = getContentSize();
+        addChild(eng::LayerColor::create(kOuter[theme], win.width, win.height), -1);
+    }
 }
 
 void PassView::buildHero(const std::vector<int>& start) {

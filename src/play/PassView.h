@@ -160,6 +160,8 @@ public:
 
 private:
     void forgetAttempt();
+    // Keeps the reachable rows of the map between the controls and the top bar (see MapPlacement).
+    void placeMap(const std::vector<int>& start);
     bool buildMap(const std::string& path);
     void buildHero(const std::vector<int>& start);
     void buildMonsters(const int monsterConfigId);

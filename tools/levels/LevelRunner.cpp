@@ -35,7 +35,7 @@ std::unique_ptr<eng::Host>& host() {
 }
 }  // namespace
 
-bool LevelRunner::setUp(const std::string& assetsDir, std::string& error) {
+bool LevelRunner::setUp(const std::string& assetsDir, std::string& error, int width, int height) {
     if (host()) return true;
     eng::FileUtils& fu = eng::FileUtils::getInstance();
     fu.setSearchPaths({assetsDir});
@@ -56,8 +56,8 @@ bool LevelRunner::setUp(const std::string& assetsDir, std::string& error) {
     host() = std::make_unique<eng::Host>();
     eng::HostOptions opts;
     opts.headless = true;
-    opts.width = 640;
-    opts.height = 1366;
+    opts.width = width;
+    opts.height = height;
     if (!host()->open(opts)) {
         error = "cannot open a headless host";
         host().reset();

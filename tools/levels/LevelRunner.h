@@ -28,7 +28,8 @@ class LevelRunner {
 public:
     // Once per process: a headless host, the built assets on the search path, a throwaway
     // store, the Lua tables and the animation packs. False with a reason when any is missing.
-    static bool setUp(const std::string& assetsDir, std::string& error);
+    // The window is width x height (the phone shapes change where the map sits, never the play).
+    static bool setUp(const std::string& assetsDir, std::string& error, int width = 640, int height = 1366);
     static void tearDown();
     // The last drawn frame as a PNG (frames are drawn only after setDrawing(true)).
     static bool saveScreenshot(const std::string& path);

@@ -79,6 +79,13 @@ def check(lv, path):
         raise LevelError(f"{path}: one S (start) and one E (exit) are needed")
     if not found["t"]:
         raise LevelError(f"{path}: a level needs at least one target")
+    # The outer ring stays wall: a level walks rows 1 to 11 and columns 1 to 10 only, so the
+    # columns cut off on a 640-wide window are never needed and the rows fit above the controls.
+    for r in range(LEVEL_ROWS):
+        for c in range(COLS):
+            if (r in (0, LEVEL_ROWS - 1) or c in (0, COLS - 1)) and g[r][c] != "#":
+                raise LevelError(f"{path}: cell ({c}, {r}) is on the outer ring, which must be wall "
+                                 f"(a level may use rows 1-{LEVEL_ROWS - 2} and columns 1-{COLS - 2})")
     sc, sr = found["S"][0]
     for c, r in ((sc, sr), (sc + 1, sr), (sc, sr - 1), (sc + 1, sr - 1)):
         if g[r][c] == "#":
