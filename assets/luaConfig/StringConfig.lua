@@ -85,11 +85,11 @@ local texts = {
 
     -- sharing on the desktop, where the clipboard stands in for the share sheet
     share_copied_wechat = { "分享内容已复制，打开微信粘贴即可分享", "分享內容已複製，打開微信貼上即可分享",
-        "The share text and link are copied: paste them into WeChat" },
+        "Copied: paste it into WeChat to share" },
     share_copied = { "分享内容已复制，粘贴到你想分享的地方吧", "分享內容已複製，貼到你想分享的地方吧",
-        "The share text is copied: paste it wherever you want to share it" },
+        "Copied: paste it where you want to share" },
     share_failed = { "这次没能分享，请稍后再试", "這次沒能分享，請稍後再試",
-        "The share did not go through. Try again later" },
+        "Not shared. Please try again later" },
 }
 StringConfig.texts = texts
 
