@@ -2,6 +2,8 @@
 // credits, keeps and opens.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ModelTestSupport.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
@@ -118,6 +120,17 @@ TEST_F(GamePassTest, RewardsReachTheProfileQuietly) {
     play(1, win(500, 3, 1, 1, 10));
     EXPECT_EQ(playerView.calls, (std::vector<std::string>{"experience:10", "stars:1"}));
     player()->removeView(&playerView);
+}
+
+TEST_F(GamePassTest, AWinsCreditSaturatesInsteadOfOverflowing) {
+    player()->setCoins(INT_MAX - 3, false);
+    player()->setStones(INT_MAX, false);
+    play(1, win(500, 12, 2, 1));
+    EXPECT_EQ(player()->getCoins(), INT_MAX);
+    EXPECT_EQ(player()->getStones(), INT_MAX);
+    restartGame();
+    EXPECT_EQ(player()->getCoins(), INT_MAX);
+    EXPECT_EQ(player()->getStones(), INT_MAX);
 }
 
 TEST_F(GamePassTest, TheNextLevelOpensOnlyWhenItsThemeIsOpen) {

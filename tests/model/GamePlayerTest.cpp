@@ -2,6 +2,8 @@
 // stone exchange and the theme unlock by stars.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ModelTestSupport.h"
 #include "engine/store/UserDefault.h"
 #include "model/GamePass.h"
@@ -225,6 +227,14 @@ TEST_F(GamePlayerTest, ExchangeBuysStonesAtTheConfiguredRateTellsTheViewsOnceAnd
     player()->removeView(&view);
     restartGame();
     EXPECT_EQ(player()->getStones(), 18);
+    EXPECT_EQ(player()->getCoins(), 200);
+}
+
+TEST_F(GamePlayerTest, AnExchangeIntoAFullPurseOfStonesSaturates) {
+    player()->setCoins(500, false);
+    player()->setStones(INT_MAX - 1, false);
+    player()->exchangeStones(3);
+    EXPECT_EQ(player()->getStones(), INT_MAX);
     EXPECT_EQ(player()->getCoins(), 200);
 }
 
