@@ -8,9 +8,12 @@ tables, layouts, maps and the game's own sources, plus printable ASCII and commo
 punctuation), and the browser host links the second name at start. Text that arrives later with
 other characters (a remote parameter, say) shows those characters as empty boxes.
 
+PNGs are recompressed losslessly with Debian's optipng (a quarter smaller), each once.
+
 Writes <out>.stamp, changed only when the staged folder changed, so the page is relinked only then.
 """
 import argparse
+import concurrent.futures
 import hashlib
 import os
 import shutil
@@ -39,8 +42,20 @@ def characters(roots):
     return "".join(sorted(chars))
 
 
+def optimise_pngs(paths):
+    optipng = shutil.which("optipng")
+    if not optipng:
+        print("pack_assets: no optipng; the images ship as built", file=sys.stderr)
+        return
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        for p in pool.map(lambda p: subprocess.run([optipng, "-quiet", "-o2", "-strip", "all", p]), paths):
+            if p.returncode != 0:
+                sys.exit(f"pack_assets: optipng failed on {p.args[-1]}")
+
+
 def stage(assets, out):
     wanted = set()
+    fresh_pngs = []
     for folder, _, files in os.walk(assets, followlinks=True):
         for name in files:
             rel = os.path.relpath(os.path.join(folder, name), assets)
@@ -49,11 +64,13 @@ def stage(assets, out):
             wanted.add(rel)
             dst = os.path.join(out, rel)
             src = os.path.join(folder, name)
-            if os.path.exists(dst) and os.path.getmtime(dst) >= os.path.getmtime(src) \
-                    and os.path.getsize(dst) == os.path.getsize(src):
+            if os.path.exists(dst) and os.path.getmtime(dst) >= os.path.getmtime(src):
                 continue
             os.makedirs(os.path.dirname(dst), exist_ok=True)
             shutil.copyfile(src, dst)
+            if name.endswith(".png"):
+                fresh_pngs.append(dst)
+    optimise_pngs(fresh_pngs)
     wanted.add(FONT_NAME)
     for folder, _, files in os.walk(out):
         for name in files:

@@ -35,7 +35,7 @@ class Browser:
         args = [find_chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--disable-default-apps", "--disable-extensions", "--mute-audio",
-                "--autoplay-policy=no-user-gesture-required",
+                "--autoplay-policy=user-gesture-required",  # as phones: sound waits for a touch
                 f"--user-data-dir={self.profile}", "--remote-debugging-address=127.0.0.1",
                 "--remote-debugging-port=0", f"--window-size={width},{height}",
                 f"--force-device-scale-factor={scale}", "about:blank"]

@@ -149,6 +149,35 @@ class PageTest:
         self.figures[f"{label}: title on show (s after navigate)"] = round(time.time() - started, 2)
         return s
 
+    def set_hidden(self, hidden):
+        # Headless Chromium has no other tab to hide behind: the page's visibility is overridden.
+        flag = "true" if hidden else "false"
+        self.page.evaluate(
+            f"Object.defineProperty(document, 'hidden', {{configurable: true, get: () => {flag}}});"
+            f"Object.defineProperty(document, 'visibilityState', {{configurable: true, "
+            f"get: () => '{'hidden' if hidden else 'visible'}'}});"
+            "document.dispatchEvent(new Event('visibilitychange')); 0")
+
+    def frames(self):
+        return self.page.evaluate("Module.gdStats.frames")
+
+    def hide_and_show(self):
+        """A hidden tab stops the frame loop; showing it again starts it."""
+        self.set_hidden(True)
+        self.settle(0.3)
+        hidden_at = self.frames()
+        self.settle(1.5)
+        if self.frames() != hidden_at:
+            raise Failure(f"the frame loop ran on in a hidden tab ({hidden_at} -> {self.frames()} frames)")
+        self.set_hidden(False)
+        self.settle(1.0)
+        if self.frames() <= hidden_at:
+            raise Failure("the frame loop did not come back when the tab showed again")
+
+    def audio_state(self):
+        return self.page.evaluate("(Module.SDL2 && Module.SDL2.audioContext) ? "
+                                  "Module.SDL2.audioContext.state : 'none'")
+
     def reset_frame_figures(self):
         self.page.evaluate("Module.gdStats.work.length = 0, Module.gdStats.intervals.length = 0, 0")
 
@@ -173,8 +202,15 @@ class PageTest:
         self.screenshot("title")
         self.frame_figures("title")
 
+        before = self.audio_state()
         self.tap(CSS_W / 2, 0.6 * CSS_H)  # the round Start button
         self.wait_for("the map", lambda s: s.get("scene") == MAP and not s.get("title"))
+        # Phones hold audio until a gesture; after the first touch it must be running. (Headless
+        # Chromium may run it from the start whatever the autoplay policy says.)
+        after = self.audio_state()
+        self.figures["audio before / after the first touch"] = f"{before} / {after}"
+        if after != "running":
+            raise Failure(f"the sound is not running after the first touch (audio {before} -> {after})")
         self.settle(2)
         self.screenshot("map")
 
@@ -187,6 +223,8 @@ class PageTest:
         self.wait_for("level 1 on stage", lambda s: s.get("scene") == PLAY)
         self.settle(2)
         self.screenshot("level")
+
+        self.hide_and_show()
 
         # Hold the cross's right arrow until the level is won and its panel shows.
         self.reset_frame_figures()
