@@ -6,6 +6,11 @@ local texts = {
     -- title screen and quitting
     start = { "开始", "開始", "Start" },
     click_again_tip = { "再按一次返回键退出游戏", "再按一次返回鍵退出遊戲", "Press Back again to quit" },
+    -- the store cannot be written now, or its file cannot be read
+    save_not_now_tip = { "存储空间不足或存档被占用，进度暂时无法保存", "儲存空間不足或存檔被佔用，進度暫時無法儲存",
+        "Progress cannot be saved right now" },
+    save_unreadable_tip = { "存档无法读取，本次游戏的进度不会保存", "存檔無法讀取，本次遊戲的進度不會儲存",
+        "Your saved progress cannot be read; this game will not be saved" },
 
     -- level select map
     game_end_up_tip = { "更多关卡", "更多關卡", "More levels" },

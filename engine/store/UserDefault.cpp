@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -12,25 +15,56 @@
 namespace eng {
 namespace {
 
-bool exec(sqlite3* db, const char* sql, int* rcOut = nullptr) {
+// Runs sql; on failure keeps the code and message for the caller's one log line.
+bool exec(sqlite3* db, const char* sql, int& rc, std::string& message) {
     char* err = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-    if (rcOut) *rcOut = rc;
+    rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
     if (rc == SQLITE_OK) return true;
-    logLine("user defaults: \"%s\" failed: %s", sql, err ? err : sqlite3_errmsg(db));
+    message = err ? err : sqlite3_errmsg(db);
     sqlite3_free(err);
     return false;
 }
 
 bool fileExists(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f) std::fclose(f);
-    return f != nullptr;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+long long fileSize(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
 
 std::string parentDir(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// Only these say the file itself is not a store; every other failure (space, I/O, permissions,
+// locks) is about the disk or another process, and the file must be kept.
+bool meansBroken(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string fileUri(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
 }
 
 // Statements are finalized on every exit path.
@@ -43,6 +77,29 @@ struct Statement {
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 };
+
+// Every row of the defaults table into `into`; the SQLite code of the failure otherwise.
+int readRows(sqlite3* db, std::unordered_map<std::string, std::string>& into) {
+    Statement q(db, "SELECT key, value FROM defaults");
+    if (!q.s) return sqlite3_errcode(db) == SQLITE_OK ? SQLITE_ERROR : sqlite3_extended_errcode(db);
+    int rc;
+    while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
+        auto* k = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
+        int kn = sqlite3_column_bytes(q.s, 0);
+        auto* v = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 1));
+        int vn = sqlite3_column_bytes(q.s, 1);
+        into[std::string(k ? k : "", k ? kn : 0)] = std::string(v ? v : "", v ? vn : 0);
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+}
+
+const char* troubleWhat(UserDefault::SaveTrouble t) {
+    return t == UserDefault::SaveTrouble::Unreadable
+               ? "cannot be read; playing on defaults and writing nothing this run, so the file stays as it "
+                 "is"
+               : "cannot be written now; playing on the values read, changes not saved yet are kept and "
+                 "saved by the first flush that works";
+}
 
 }  // namespace
 
@@ -62,18 +119,28 @@ bool UserDefault::open(const std::string& dbPath) {
     m_triedDefault = true;
     m_path = dbPath;
     m_values.clear();
+    m_trouble = SaveTrouble::None;
+    m_told = false;
     std::string dir = parentDir(dbPath);
     if (!dir.empty()) makeDirectories(dir);
 
-    bool ok = openDatabase(dbPath);
-    // A store held by another process is busy, not broken: leave it where it is.
-    bool busy = m_lastError == SQLITE_BUSY || m_lastError == SQLITE_LOCKED;
-    if (!ok && !busy && fileExists(dbPath)) {
-        if (moveAside(dbPath)) ok = openDatabase(dbPath);
+    // An empty file holds no profile: nothing in it can be lost.
+    const bool hadProfile = fileSize(dbPath) > 0;
+    OpenResult result = OpenResult::Broken;
+    if (!fileExists(dbPath) || isRegularFile(dbPath))
+        result = openDatabase(dbPath, m_values);
+    else
+        m_lastMessage = "not a regular file";
+    if (result == OpenResult::Broken) {
+        result = moveAside(dbPath) ? openDatabase(dbPath, m_values) : OpenResult::Unavailable;
+        if (result == OpenResult::Broken) result = OpenResult::Unavailable;
     }
-    if (!ok) {
-        logLine("user defaults: cannot open \"%s\"; values are kept in memory for this run", dbPath.c_str());
-        m_values.clear();
+    if (result != OpenResult::Ok) {
+        std::string why = m_lastMessage;
+        // A file that is there but could not be opened for writing may still be read; without
+        // its values the run must not write a fresh profile over it.
+        bool read = !hadProfile || fileSize(dbPath) <= 0 || readWithoutWriting(dbPath);
+        enterTrouble(read ? SaveTrouble::NotNow : SaveTrouble::Unreadable, why);
     }
     // Changes made before the store was open still count.
     for (auto& [key, value] : m_pending) {
@@ -82,58 +149,89 @@ bool UserDefault::open(const std::string& dbPath) {
         else
             m_values.erase(key);
     }
-    return ok;
+    return result == OpenResult::Ok;
 }
 
-bool UserDefault::openDatabase(const std::string& path) {
-    m_values.clear();
+UserDefault::OpenResult UserDefault::openDatabase(const std::string& path,
+                                                  std::unordered_map<std::string, std::string>& into) {
+    into.clear();
     m_lastError = SQLITE_OK;
+    m_lastMessage.clear();
     int rc = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        logLine("user defaults: cannot open \"%s\": %s", path.c_str(),
-                m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
-        m_lastError = rc;
+        m_lastError = m_db ? sqlite3_extended_errcode(m_db) : rc;
+        m_lastMessage = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
         closeDatabase();
-        return false;
+        return meansBroken(m_lastError) ? OpenResult::Broken : OpenResult::Unavailable;
     }
+    sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 2000);
+    // A file the system only lets us read opens read-only without an error: that is not a store
+    // to play on, since nothing would be saved.
+    bool ok = sqlite3_db_readonly(m_db, "main") != 1;
+    if (!ok) {
+        m_lastError = SQLITE_READONLY;
+        m_lastMessage = "the file is read-only";
+    }
     // WAL with full sync: a commit is on disk when flush returns, and a torn write never reaches
     // the pages written before it.
-    bool ok =
-        exec(m_db, "PRAGMA journal_mode=WAL", &m_lastError) &&
-        exec(m_db, "PRAGMA synchronous=FULL", &m_lastError) &&
-        exec(m_db, "CREATE TABLE IF NOT EXISTS defaults(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
-             &m_lastError);
+    ok = ok && exec(m_db, "PRAGMA journal_mode=WAL", m_lastError, m_lastMessage) &&
+         exec(m_db, "PRAGMA synchronous=FULL", m_lastError, m_lastMessage) &&
+         exec(m_db, "CREATE TABLE IF NOT EXISTS defaults(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+              m_lastError, m_lastMessage);
     if (ok) {
         Statement check(m_db, "PRAGMA quick_check");
-        ok = check.s && sqlite3_step(check.s) == SQLITE_ROW &&
-             std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0))) == "ok";
-        if (!ok) logLine("user defaults: \"%s\" fails its integrity check", path.c_str());
+        int step = check.s ? sqlite3_step(check.s) : SQLITE_ERROR;
+        if (step == SQLITE_ROW) {
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
+            if (!text || std::string(text) != "ok") {
+                m_lastError = SQLITE_CORRUPT;
+                m_lastMessage = "fails its integrity check";
+                ok = false;
+            }
+        } else {
+            m_lastError = sqlite3_extended_errcode(m_db);
+            m_lastMessage = sqlite3_errmsg(m_db);
+            ok = false;
+        }
     }
-    ok = ok && loadAll();
-    if (!ok) closeDatabase();
-    return ok;
+    if (ok) {
+        m_lastError = readRows(m_db, into);
+        ok = m_lastError == SQLITE_OK;
+        if (!ok) m_lastMessage = sqlite3_errmsg(m_db);
+    }
+    if (ok) return OpenResult::Ok;
+    closeDatabase();
+    return meansBroken(m_lastError) ? OpenResult::Broken : OpenResult::Unavailable;
 }
 
-bool UserDefault::loadAll() {
-    Statement q(m_db, "SELECT key, value FROM defaults");
-    if (!q.s) {
-        logLine("user defaults: cannot read \"%s\": %s", m_path.c_str(), sqlite3_errmsg(m_db));
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
-        auto* k = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
-        int kn = sqlite3_column_bytes(q.s, 0);
-        auto* v = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 1));
-        int vn = sqlite3_column_bytes(q.s, 1);
-        m_values[std::string(k ? k : "", k ? kn : 0)] = std::string(v ? v : "", v ? vn : 0);
-    }
-    if (rc != SQLITE_DONE) {
-        logLine("user defaults: cannot read \"%s\": %s", m_path.c_str(), sqlite3_errmsg(m_db));
-        return false;
-    }
-    return true;
+bool UserDefault::readWithoutWriting(const std::string& path) {
+    auto attempt = [&](const std::string& name, int flags) {
+        sqlite3* db = nullptr;
+        std::unordered_map<std::string, std::string> rows;
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 2000);
+            rc = readRows(db, rows);
+        }
+        sqlite3_close_v2(db);
+        if (rc != SQLITE_OK) return false;
+        m_values = std::move(rows);
+        return true;
+    };
+    if (attempt(path, SQLITE_OPEN_READONLY)) return true;
+    // A full disk cannot even hold the shared-memory index a WAL reader needs; with no journal
+    // waiting, the main file alone is the whole store and can be read as it lies.
+    long long wal = fileSize(path + "-wal");
+    return wal <= 0 && attempt(fileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+void UserDefault::enterTrouble(SaveTrouble trouble, const std::string& why) {
+    m_trouble = trouble;
+    if (m_told) return;
+    m_told = true;
+    logLine("user defaults: \"%s\" %s (%s)", m_path.c_str(), troubleWhat(trouble), why.c_str());
+    if (m_onTrouble) m_onTrouble(trouble);
 }
 
 bool UserDefault::moveAside(const std::string& path) {
@@ -145,7 +243,7 @@ bool UserDefault::moveAside(const std::string& path) {
     std::string aside = path + ".broken-" + stamp;
     for (int n = 1; fileExists(aside); ++n) aside = path + ".broken-" + stamp + "-" + std::to_string(n);
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        logLine("user defaults: store \"%s\" is unreadable and cannot be moved aside", path.c_str());
+        m_lastMessage += "; cannot be moved aside";
         return false;
     }
     // The journal files belong to the broken file, not to the fresh one.
@@ -153,8 +251,8 @@ bool UserDefault::moveAside(const std::string& path) {
         std::string from = path + suffix;
         if (fileExists(from)) std::rename(from.c_str(), (aside + suffix).c_str());
     }
-    logLine("user defaults: store \"%s\" is unreadable; moved aside to \"%s\", starting fresh", path.c_str(),
-            aside.c_str());
+    logLine("user defaults: \"%s\" is not a store (%s); moved aside to \"%s\", starting fresh", path.c_str(),
+            m_lastMessage.c_str(), aside.c_str());
     return true;
 }
 
@@ -164,7 +262,7 @@ void UserDefault::closeDatabase() {
 }
 
 void UserDefault::close() {
-    if (m_db) flush();
+    if (m_db || m_trouble == SaveTrouble::NotNow) commitPending();
     closeDatabase();
 }
 
@@ -198,33 +296,59 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 
 void UserDefault::flush() {
     ensureOpen();
-    if (m_pending.empty()) return;
-    if (!m_db) {
-        logLine("user defaults: no store open, %zu change(s) not saved yet", m_pending.size());
+    if (m_batchDepth > 0) {
+        m_flushWanted = true;
         return;
     }
-    if (!exec(m_db, "BEGIN IMMEDIATE")) return;
-    Statement put(m_db, "INSERT OR REPLACE INTO defaults(key, value) VALUES(?1, ?2)");
-    Statement del(m_db, "DELETE FROM defaults WHERE key = ?1");
-    bool ok = put.s && del.s;
-    for (auto it = m_pending.begin(); ok && it != m_pending.end(); ++it) {
-        sqlite3_stmt* s = it->second ? put.s : del.s;
-        sqlite3_reset(s);
-        sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
-        if (it->second)
-            sqlite3_bind_text(s, 2, it->second->data(), static_cast<int>(it->second->size()),
-                              SQLITE_TRANSIENT);
-        ok = sqlite3_step(s) == SQLITE_DONE;
+    m_flushWanted = false;
+    commitPending();
+}
+
+bool UserDefault::reopenForWriting() {
+    if (m_path.empty() || m_trouble == SaveTrouble::Unreadable) return false;
+    // What is in memory is the truth (the values read, then this run's changes); the rows read
+    // again are only the proof that the file is a store we may write to.
+    std::unordered_map<std::string, std::string> rows;
+    return openDatabase(m_path, rows) == OpenResult::Ok;
+}
+
+bool UserDefault::commitPending() {
+    if (m_pending.empty()) return true;
+    if (!m_db && !reopenForWriting()) {
+        if (m_trouble == SaveTrouble::None) enterTrouble(SaveTrouble::NotNow, "no store open");
+        return false;
     }
-    if (ok) ok = exec(m_db, "COMMIT");
+    int rc = SQLITE_OK;
+    bool ok = exec(m_db, "BEGIN IMMEDIATE", rc, m_lastMessage);
+    if (ok) {
+        Statement put(m_db, "INSERT OR REPLACE INTO defaults(key, value) VALUES(?1, ?2)");
+        Statement del(m_db, "DELETE FROM defaults WHERE key = ?1");
+        ok = put.s && del.s;
+        for (auto it = m_pending.begin(); ok && it != m_pending.end(); ++it) {
+            sqlite3_stmt* s = it->second ? put.s : del.s;
+            sqlite3_reset(s);
+            sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+            if (it->second)
+                sqlite3_bind_text(s, 2, it->second->data(), static_cast<int>(it->second->size()),
+                                  SQLITE_TRANSIENT);
+            ok = sqlite3_step(s) == SQLITE_DONE;
+        }
+        if (!ok) m_lastMessage = sqlite3_errmsg(m_db);
+        ok = ok && exec(m_db, "COMMIT", rc, m_lastMessage);
+        if (!ok) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     if (!ok) {
-        logLine("user defaults: flush to \"%s\" failed: %s; changes kept for the next flush", m_path.c_str(),
-                sqlite3_errmsg(m_db));
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return;
+        // Kept for the next flush; the player hears of it once.
+        enterTrouble(SaveTrouble::NotNow, m_lastMessage);
+        return false;
     }
     m_pending.clear();
     if (onFlushed) onFlushed();
+    if (m_trouble != SaveTrouble::None) {
+        logLine("user defaults: \"%s\" is saved again", m_path.c_str());
+        m_trouble = SaveTrouble::None;
+    }
+    return true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) {

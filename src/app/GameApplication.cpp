@@ -7,6 +7,7 @@
 #include "action/EventDispatcher.h"
 #include "app/MainScene.h"
 #include "app/PreScene.h"
+#include "app/SaveNotice.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -62,6 +63,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (!director->getScheduler()->isUpdateScheduled(analytics))
         director->getScheduler()->scheduleUpdate(analytics, 0, false);
     analytics->start(GD_ANALYTICS_APP_KEY, GD_CHANNEL);
+    saveNotice::install();
 
     // Levels are built by the level view; the main scene shows them and hosts its panels.
     PassView::registerFactory();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/SaveNotice.h"
 #include "app/ScreenFactory.h"
 #include "app/StartLayer.h"
 #include "config/ConfigTables.h"
@@ -103,6 +104,7 @@ bool MainScene::init() {
     if (StartLayer* title = StartLayer::create()) addChild(title, kWidgetZ);
     for (const std::string& text : earlyToasts()) addNotifyMessage(text, eng::Color3B(255, 255, 255));
     earlyToasts().clear();
+    saveNotice::showPending();
     return true;
 }
 

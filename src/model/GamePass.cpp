@@ -96,6 +96,8 @@ int GamePass::themeOf(int passId) {
 }
 
 void GamePass::onPassWin(const Report& report) {
+    // One save for the whole win: a kill never leaves the coins paid with the level not won.
+    UserDefultUtil::Batch win;
     m_bestScore = std::max(m_bestScore, static_cast<int>(report.score));
 
     GamePlayer* player = Singleton<GamePlayer>::getInstance();
@@ -107,8 +109,6 @@ void GamePass::onPassWin(const Report& report) {
 
     if (report.stars > m_bestStar) {
         int gained = report.stars - m_bestStar;
-        // The best star count goes into the same flush as the total, so a kill in between
-        // cannot count these stars twice on the next win.
         m_bestStar = report.stars;
         Singleton<UserDefultUtil>::getInstance()->setIntegerForKey(key(kBestStar).c_str(), m_bestStar);
         player->setStars(player->getStars() + gained);

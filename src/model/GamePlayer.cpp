@@ -31,12 +31,12 @@ std::string skillTypeKey(int kind) {
 GamePlayer::GamePlayer() {
     UserDefultUtil* store = Singleton<UserDefultUtil>::getInstance();
     if (store->getIntegerForKey(kOldPlayerKey) == 0) {
+        UserDefultUtil::Batch creation;
         setLevel(1);
         setSkillEnergy(0);
         setCoins(0, true);
         setStones(kFirstRunStones, true);
         setExperience(0);
-        // Marked last, so a run cut short before the starting stones are saved creates them again.
         store->setIntegerForKey(kOldPlayerKey, 1);
         savePlayerInfo();
     }
@@ -95,6 +95,17 @@ void GamePlayer::exchangeStones(int n) {
     m_views.notify([n](IPlayerView* v) { v->onExchangeStones(n); });
 }
 
+bool GamePlayer::buy(int price, const std::function<void()>& deliver) {
+    if (price < 0 || m_stones < price) {
+        eng::logLine("buy: %d stones cannot pay a price of %d", m_stones, price);
+        return false;
+    }
+    UserDefultUtil::Batch purchase;
+    setStones(m_stones - price, true);
+    if (deliver) deliver();
+    return true;
+}
+
 int GamePlayer::kindOfSkill(int id) {
     const SkillInfo* info = Singleton<GameSkill>::getInstance()->getSkillInfo(id);
     return info ? info->type : 0;
@@ -147,6 +158,7 @@ int GamePlayer::getSkillIdByType(int kind) const {
 }
 
 void GamePlayer::dealWithTheme() {
+    UserDefultUtil::Batch unlock;
     GameThemeManager* themes = Singleton<GameThemeManager>::getInstance();
     for (int theme = 2; theme <= GameThemeManager::kThemeCount; ++theme) {
         if (themes->isThemeOpened(theme) || m_stars < themes->getRequireStars(theme)) continue;

@@ -2,6 +2,7 @@
 // held. Every change is stored and flushed at once; observers hear how much a figure changed.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     void setStones(int value, bool notify);
     // Buys n stones with coins at the configured rate; the top bar shows the exchange itself.
     void exchangeStones(int n);
+    // Pays price stones (views told) and runs deliver, saved as one: a kill leaves the stones
+    // and what they bought, or neither. False, with nothing spent, for too few stones or a
+    // negative price.
+    bool buy(int price, const std::function<void()>& deliver);
 
     void addSkill(int id);
     void removeSkill(int id);

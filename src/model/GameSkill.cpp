@@ -88,6 +88,7 @@ int GameSkill::getDefaultSkillByType(int type) {
 }
 
 void GameSkill::purchaseSkill(int id, int n) {
+    UserDefultUtil::Batch purchase;
     SkillInfo* info = getSkillInfo(id);
     if (!info) {
         eng::logLine("purchaseSkill: skill %d is not configured", id);
@@ -102,6 +103,7 @@ void GameSkill::purchaseSkill(int id, int n) {
 }
 
 void GameSkill::openSkill(int id) {
+    UserDefultUtil::Batch opening;
     SkillInfo* info = getSkillInfo(id);
     if (!info) {
         eng::logLine("openSkill: skill %d is not configured", id);
@@ -116,6 +118,7 @@ void GameSkill::openSkill(int id) {
 }
 
 void GameSkill::useSkill(int id) {
+    UserDefultUtil::Batch use;
     SkillInfo* info = getSkillInfo(id);
     if (!info) {
         eng::logLine("useSkill: skill %d is not configured", id);

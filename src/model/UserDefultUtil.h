@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/store/UserDefault.h"
+
 class UserDefultUtil {
 public:
     // Appended to every value before encoding; 16 ASCII characters that no stored text contains.
@@ -30,6 +32,9 @@ public:
 
     // Makes pending writes durable; call once after a group of changes.
     static void flush();
+    // Everything written and flushed while one lives is saved as one transaction (a win, a
+    // purchase): a kill leaves all of it or none.
+    using Batch = eng::UserDefault::Batch;
 
 private:
     // The decoded text of key, or false when nothing is stored.

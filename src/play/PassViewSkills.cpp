@@ -163,9 +163,10 @@ void PassView::onSkillBtnClicked(int type) {
             if (stones < price) return;
             // A free skill cannot be divided by; it gets the most uses one purchase gives.
             int n = price > 0 ? std::min(stones / price, 5) : 5;
-            player->setStones(stones - n * price, true);
-            skills->purchaseSkill(id, n);
-            skills->useSkill(id);
+            player->buy(n * price, [&] {
+                skills->purchaseSkill(id, n);
+                skills->useSkill(id);
+            });
             return;
         }
         int price = openSkillPrice(type);
@@ -191,11 +192,12 @@ void PassView::onSureToOpenSkillByStones() {
     int type = cfg::skillRow(m_selectedSkill).typeId;
     int price = openSkillPrice(type);
     GamePlayer* player = Singleton<GamePlayer>::getInstance();
-    if (player->getStones() < price) return;
-    player->setStones(player->getStones() - price, true);
     GameSkill* skills = Singleton<GameSkill>::getInstance();
-    skills->openSkill(m_selectedSkill);
-    skills->useSkill(m_selectedSkill);
+    const bool bought = player->buy(price, [&] {
+        skills->openSkill(m_selectedSkill);
+        skills->useSkill(m_selectedSkill);
+    });
+    if (!bought) return;
     if (type >= 1 && type <= 3) Analytics::getInstance()->buy(kOpenNames[type], 1, price);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/label/LabelTTF.h"
 #include "model/GamePlayer.h"
 #include "model/Singleton.h"
+#include "model/UserDefultUtil.h"
 #include "platform/Analytics.h"
 #include "screens/ScreenKit.h"
 #include "ui/Button.h"
@@ -146,9 +147,12 @@ void ExchangePageNode::onExchangeBtnClicked() {
     const int coins = p->getCoins();
     if (coins < v) return;
     const int stones = coins / v;
-    // Stones first: a kill between the two saves keeps the coins rather than losing them.
-    p->setStones(p->getStones() + stones, true);
-    p->setCoins(coins % v, true);
+    {
+        // Both balances in one save.
+        UserDefultUtil::Batch exchange;
+        p->setStones(p->getStones() + stones, true);
+        p->setCoins(coins % v, true);
+    }
     refresh();
     Analytics::getInstance()->bonus(stones, 1);
     Analytics::getInstance()->event("exchange_stones");

@@ -192,6 +192,8 @@ void GameOverAndPanel::onSkipBtnClicked() {
     GamePass* current = roster->getPassModel(c);
     GamePass* next = roster->getPassModel(c + 1);
     if (!current || stones() < p) return;
+    // The stones and the levels they pass and open are saved together.
+    UserDefultUtil::Batch skip;
     MainScene* scene = screens::mainScene();
     const bool lastOfTheme = c == 15 || c == 30 || c == 45;
     if (!next) {

@@ -124,10 +124,13 @@ void PassManageView::openNextTheme() {
             onShopBtnClicked(unlock);
         return;
     }
-    player->setStones(player->getStones() - price, true);
-    Singleton<GameThemeManager>::getInstance()->unlockTheme(t->theme);
+    // The stones, the theme and its first level are saved together.
+    const bool bought = player->buy(price, [&] {
+        Singleton<GameThemeManager>::getInstance()->unlockTheme(t->theme);
+        runCloudOpening(t->theme);
+        if (GamePass* first = roster->getPassModel(t->firstPass)) first->openPass();
+    });
+    if (!bought) return;
     Analytics::getInstance()->buy(t->buyItem, 1, price);
     Analytics::getInstance()->event(t->eventName);
-    runCloudOpening(t->theme);
-    if (GamePass* first = roster->getPassModel(t->firstPass)) first->openPass();
 }
