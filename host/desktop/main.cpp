@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "DataDirLock.h"
 #include "GameInput.h"
 #include "Options.h"
 #include "ProfileDump.h"
@@ -82,6 +83,16 @@ int main(int argc, char** argv) {
     if (!opt.lang.empty()) systemUtil::setHostLanguage(opt.lang);
     if (!opt.paramsUrl.empty()) RemoteParameters::getInstance().setUrl(opt.paramsUrl);
     if (opt.offline) RemoteParameters::getInstance().setUrl("");
+
+    // The game's own run holds the data dir; --play and the gallery do not touch the profile.
+    DataDirLock dataDirLock;
+    if (opt.play <= 0 && !opt.gallery) {
+        std::string why;
+        if (!dataDirLock.acquire(fu.getWritablePath(), why)) {
+            std::fprintf(stderr, "glimmer-dash: %s\n", why.c_str());
+            return 1;
+        }
+    }
 
     DesktopJavaBridge::Settings bridgeSettings;
     bridgeSettings.language = opt.lang;
