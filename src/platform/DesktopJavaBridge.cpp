@@ -1,9 +1,14 @@
 #include "platform/DesktopJavaBridge.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "config/LocalizedText.h"
@@ -129,15 +134,49 @@ std::string DesktopJavaBridge::resolveInsideDataDir(const std::string& name) con
 }
 
 void DesktopJavaBridge::copyToSdcard(const std::string& path) {
+    auto refuse = [&](const char* why) {
+        eng::logLine("host: refused to copy \"%s\": %s", path.c_str(), why);
+    };
     std::string src = resolveInsideDataDir(path);
-    if (src.empty()) {
-        eng::logLine("host: refused to copy \"%s\": not a file in the data dir", path.c_str());
-        return;
-    }
+    if (src.empty()) return refuse("not a file in the data dir");
+    struct stat srcStat {};
+    if (::stat(src.c_str(), &srcStat) != 0 || !S_ISREG(srcStat.st_mode)) return refuse("not a regular file");
+
+    // The destination folder must itself stay inside the data dir (it may be a link).
+    std::string data =
+        m_settings.dataDir.empty() ? eng::FileUtils::getInstance().getWritablePath() : m_settings.dataDir;
+    std::string root = canonical(data);
     eng::makeDirectories(sdcardDir());
+    std::string folder = canonical(sdcardDir());
+    if (root.empty() || folder.empty() || !isInside(folder, root))
+        return refuse("the sdcard folder is outside the data dir");
     std::string name = src.substr(src.rfind('/') + 1);
+    std::string dest = folder + "/" + name;
+    struct stat destStat {};
+    if (::lstat(dest.c_str(), &destStat) == 0) {
+        if (!S_ISREG(destStat.st_mode)) return refuse("something that is not a file is in the copy's place");
+        if (destStat.st_dev == srcStat.st_dev && destStat.st_ino == srcStat.st_ino)
+            return refuse("the file is already there");
+    }
+
+    // Written beside the destination and renamed over it: a reader never sees half a copy, and a
+    // failed copy leaves the old one.
+    std::string temp = dest + ".copy-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return refuse("cannot make a file in the sdcard folder");
     std::ifstream in(src, std::ios::binary);
-    std::ofstream out(sdcardDir() + name, std::ios::binary | std::ios::trunc);
-    out << in.rdbuf();
-    if (!out) eng::logLine("host: cannot copy \"%s\"", src.c_str());
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bool ok = static_cast<bool>(in) || in.eof();
+    for (size_t done = 0; ok && done < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), dest.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        eng::logLine("host: cannot copy \"%s\"", src.c_str());
+    }
 }

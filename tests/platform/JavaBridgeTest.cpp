@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -133,4 +136,87 @@ TEST(DesktopJavaBridge, FilesOutsideTheDataDirAreRefused) {
     EXPECT_EQ(bridge.resolveInsideDataDir("/sdcard/default_share.jpg"),
               bridge.resolveInsideDataDir(dir + "/sdcard/default_share.jpg"));
     setJavaBridge(nullptr);
+}
+
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// The copy never damages a file: not the source when it is its own destination, not a file
+// outside the data dir that a link in the sdcard folder (or the folder itself) points to, and
+// a folder as the source leaves no empty file. A good copy replaces the old one whole.
+TEST(DesktopJavaBridge, TheFileCopyDamagesNothing) {
+    namespace fs = std::filesystem;
+    const std::string dir = std::string(GD_BINARY_DIR) + "/test-data/bridge-copy";
+    const std::string outside = std::string(GD_BINARY_DIR) + "/test-data/bridge-outside";
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* source;   // relative to the data dir
+        const char* refusal;  // "" for a copy that must work
+    };
+    auto file = [](const std::string& p, const std::string& text) {
+        std::ofstream(p, std::ios::binary) << text;
+    };
+    const Case cases[] = {
+        {"a good copy over an older one", [&] { file(dir + "/sdcard/default_share.jpg", "old"); },
+         "default_share.jpg", ""},
+        {"the file onto itself", [] {}, "sdcard/default_share.jpg", "already there"},
+        {"a link in the copy's place",
+         [&] { fs::create_symlink(outside + "/victim.jpg", dir + "/sdcard/default_share.jpg"); },
+         "default_share.jpg", "not a file"},
+        {"the sdcard folder a link outside",
+         [&] {
+             fs::remove_all(dir + "/sdcard");
+             fs::create_directory_symlink(outside, dir + "/sdcard");
+         },
+         "default_share.jpg", "outside the data dir"},
+        {"a folder as the source", [&] { fs::create_directories(dir + "/shots"); }, "shots",
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        fs::remove_all(outside, ec);
+        fs::create_directories(dir + "/sdcard");
+        fs::create_directories(outside);
+        file(dir + "/default_share.jpg", "jpeg bytes");
+        file(dir + "/sdcard/default_share.jpg", "jpeg bytes");
+        fs::remove(dir + "/sdcard/default_share.jpg");
+        file(outside + "/victim.jpg", "not yours");
+        c.prepare();
+        if (std::string(c.source) == "sdcard/default_share.jpg")
+            file(dir + "/sdcard/default_share.jpg", "jpeg bytes");
+        DesktopJavaBridge bridge({"en", false, "", dir});
+        setJavaBridge(&bridge);
+        LogCapture log;
+        JniUtil::copyFileToSdcard((dir + "/" + c.source).c_str());
+        setJavaBridge(nullptr);
+        if (*c.refusal) {
+            EXPECT_TRUE(log.has(std::string("refused to copy")) && log.has(c.refusal))
+                << (log.lines.empty() ? "" : log.lines[0]);
+        } else {
+            EXPECT_FALSE(log.has("refused") || log.has("cannot copy")) << log.lines.back();
+            EXPECT_EQ(readText(dir + "/sdcard/default_share.jpg"), "jpeg bytes");
+        }
+        EXPECT_EQ(readText(dir + "/default_share.jpg"), "jpeg bytes");
+        EXPECT_EQ(readText(outside + "/victim.jpg"), "not yours");
+        EXPECT_FALSE(fs::exists(outside + "/default_share.jpg"));
+        EXPECT_FALSE(fs::exists(outside + "/shots"));
+        if (fs::is_directory(dir + "/sdcard") && !fs::is_symlink(dir + "/sdcard")) {
+            for (auto& e : fs::directory_iterator(dir + "/sdcard")) {
+                const std::string n = e.path().filename().string();
+                EXPECT_TRUE(n == "default_share.jpg") << "left behind: " << n;
+            }
+            if (std::string(c.source) == "sdcard/default_share.jpg") {
+                EXPECT_EQ(readText(dir + "/sdcard/default_share.jpg"), "jpeg bytes");
+            }
+        }
+    }
 }
