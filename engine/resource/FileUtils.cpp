@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -86,18 +88,64 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return !findFullPath(name).empty();
 }
 
+bool readWholeFile(const std::string& fullPath, std::string& out, std::string& why, long long maxBytes) {
+    struct stat st {};
+    if (::stat(fullPath.c_str(), &st) != 0) {
+        why = "cannot read \"" + fullPath + "\": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "\"" + fullPath + "\" is not a regular file";
+        return false;
+    }
+    if (st.st_size > maxBytes) {
+        why = "\"" + fullPath + "\" is too large (" + std::to_string(st.st_size) + " bytes, at most " +
+              std::to_string(maxBytes) + ")";
+        return false;
+    }
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) {
+        why = "cannot read \"" + fullPath + "\"";
+        return false;
+    }
+    // Read at most the cap even if the file grows meanwhile.
+    out.assign(static_cast<size_t>(st.st_size), '\0');
+    in.read(out.data(), static_cast<std::streamsize>(out.size()));
+    out.resize(static_cast<size_t>(in.gcount()));
+    return true;
+}
+
 bool FileUtils::getFileData(const std::string& name, std::string& out) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        logLine("cannot read file: \"%s\"", path.c_str());
+    std::string why;
+    if (!readWholeFile(path, out, why)) {
+        logLine("cannot read file: %s", why.c_str());
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
     return true;
+}
+
+std::string FileUtils::assetPathFromRelativeFile(const std::string& name,
+                                                 const std::string& relativeTo) const {
+    std::string path = fullPathFromRelativeFile(name, relativeTo);
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    const fs::path from = fs::weakly_canonical(fs::path(relativeTo).parent_path(), ec);
+    for (const std::string& dir : m_searchPaths) {
+        const fs::path root = fs::weakly_canonical(dir, ec);
+        if (root.empty()) continue;
+        auto inside = [&](const fs::path& p) {
+            auto r = std::mismatch(root.begin(), root.end(), p.begin(), p.end());
+            return r.first == root.end();
+        };
+        if (!inside(from)) continue;
+        if (inside(fs::weakly_canonical(path, ec))) return path;
+        logLine("asset path \"%s\" in \"%s\" leaves the asset folder \"%s\"", name.c_str(),
+                relativeTo.c_str(), root.c_str());
+        return "";
+    }
+    return path;
 }
 
 void FileUtils::setWritablePath(const std::string& path) {

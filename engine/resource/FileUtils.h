@@ -22,6 +22,10 @@ public:
 
     // Reads a whole file (asset name or absolute path); false and a log line on failure.
     bool getFileData(const std::string& name, std::string& out) const;
+    // Like fullPathFromRelativeFile, but a reference from a file inside an asset folder must stay
+    // in that folder: "" and a log line for one that leaves it ("../../etc/passwd"). A file outside
+    // every asset folder (an operator's own map) resolves its references as they are.
+    std::string assetPathFromRelativeFile(const std::string& name, const std::string& relativeTo) const;
 
     // The writable folder (the data dir), always ending in '/'; created on first set.
     const std::string& getWritablePath() const { return m_writablePath; }
@@ -38,5 +42,12 @@ private:
 };
 
 bool makeDirectories(const std::string& path);
+
+// No file the game reads whole comes near this; a larger one is not what it claims to be.
+constexpr long long kMaxFileBytes = 64ll << 20;
+// Reads a whole file only when it is a regular file of at most maxBytes (not a device, a pipe or
+// a folder); otherwise false with why set ("not a regular file", "too large").
+bool readWholeFile(const std::string& fullPath, std::string& out, std::string& why,
+                   long long maxBytes = kMaxFileBytes);
 
 }  // namespace eng

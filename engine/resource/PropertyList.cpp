@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/resource/FileUtils.h"
 #include "engine/xml/SaxParser.h"
 
 namespace eng {
@@ -215,14 +216,11 @@ bool parsePropertyListBuffer(const char* data, size_t len, const std::string& na
 }
 
 bool parsePropertyList(const std::string& fullPath, PlistValue& out) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        logLine("plist: cannot read \"%s\"", fullPath.c_str());
+    std::string data, why;
+    if (!readWholeFile(fullPath, data, why)) {
+        logLine("plist: %s", why.c_str());
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string data = ss.str();
     return parsePropertyListBuffer(data.data(), data.size(), fullPath, out);
 }
 

@@ -12,6 +12,17 @@ namespace {
 // Far beyond any level, small enough that a lying header cannot make us allocate gigabytes.
 constexpr int kMaxSide = 10000;
 constexpr long long kMaxCells = 1 << 24;
+// Over all layers together: many layers of a large map would reach gigabytes one by one.
+constexpr long long kMaxCellsInAllLayers = 1 << 24;
+
+int countLayers(const XmlElement& parent) {
+    int n = 0;
+    for (auto& c : parent.children) {
+        if (c.name == "layer") ++n;
+        if (c.name == "group") n += countLayers(c);
+    }
+    return n;
+}
 
 }  // namespace
 
@@ -99,6 +110,12 @@ bool TmxMap::readMap(const XmlElement& root) {
     for (size_t i = 1; i < m_tilesets.size(); ++i)
         if (m_tilesets[i].firstGid == m_tilesets[i - 1].firstGid)
             return fail(root.line, "two tilesets start at gid " + std::to_string(m_tilesets[i].firstGid));
+    // Counted before any layer is decoded, so no layer's cells are allocated for nothing.
+    const long long layers = countLayers(root);
+    if (layers * m_width * m_height > kMaxCellsInAllLayers)
+        return fail(root.line, std::to_string(layers) + " layers of " + std::to_string(m_width) + " x " +
+                                   std::to_string(m_height) + " cells are more than " +
+                                   std::to_string(kMaxCellsInAllLayers) + " cells in all");
     return readLayers(root);
 }
 
@@ -124,8 +141,12 @@ bool TmxMap::readLayer(const XmlElement& e) {
     if (const char* h = e.attribute("height");
         h && (!tmx::parseInt(h, layer.height) || layer.height <= 0 || layer.height > kMaxSide))
         return fail(e.line, where + ": height \"" + h + "\" is not a size");
-    if (static_cast<long long>(layer.width) * layer.height > kMaxCells)
-        return fail(e.line, where + " is too large");
+    // A layer the size of its map is drawn once into the map's texture; any other size is a
+    // broken (or tampered) file.
+    if (layer.width != m_width || layer.height != m_height)
+        return fail(e.line, where + " is " + std::to_string(layer.width) + " x " +
+                                std::to_string(layer.height) + " cells, the map " + std::to_string(m_width) +
+                                " x " + std::to_string(m_height));
     if (const char* v = e.attribute("visible")) layer.visible = std::string(v) != "0";
     if (const char* o = e.attribute("opacity"); o && !tmx::parseFloat(o, layer.opacity))
         return fail(e.line, where + ": opacity \"" + o + "\" is not a number");

@@ -17,7 +17,9 @@ bool TmxMap::readTileset(const XmlElement& e, const std::string& relativeTo) {
     ts.firstGid = static_cast<uint32_t>(first);
 
     if (const char* source = e.attribute("source")) {
-        ts.sourcePath = FileUtils::getInstance().fullPathFromRelativeFile(source, relativeTo);
+        ts.sourcePath = FileUtils::getInstance().assetPathFromRelativeFile(source, relativeTo);
+        if (ts.sourcePath.empty())
+            return fail(e.line, std::string("tileset \"") + source + "\" lies outside the asset folder");
         XmlElement root;
         std::string why;
         if (!parseXmlTreeFile(ts.sourcePath, root, why))
@@ -63,7 +65,9 @@ bool TmxMap::readTilesetBody(const XmlElement& e, const std::string& file, TmxTi
     if (const XmlElement* img = e.firstChild("image")) {
         const char* src = img->attribute("source");
         if (!src || !*src) return fail(file, img->line, where + ": <image> has no source");
-        ts.imagePath = FileUtils::getInstance().fullPathFromRelativeFile(src, file);
+        ts.imagePath = FileUtils::getInstance().assetPathFromRelativeFile(src, file);
+        if (ts.imagePath.empty())
+            return fail(file, img->line, std::string("image \"") + src + "\" lies outside the asset folder");
         const char* w = img->attribute("width");
         const char* h = img->attribute("height");
         if ((w && (!tmx::parseInt(w, ts.imageWidth) || ts.imageWidth < 0 || ts.imageWidth > 1 << 16)) ||
@@ -87,9 +91,14 @@ bool TmxMap::readTilesetBody(const XmlElement& e, const std::string& file, TmxTi
         TmxProperties props;
         if (!readProperties(t, file, tileWhere, props)) return false;
         if (!props.empty()) ts.tileProperties[id] = std::move(props);
-        if (const XmlElement* img = t.firstChild("image"))
-            if (const char* src = img->attribute("source"))
-                ts.tileImages[id] = FileUtils::getInstance().fullPathFromRelativeFile(src, file);
+        if (const XmlElement* img = t.firstChild("image")) {
+            if (const char* src = img->attribute("source")) {
+                ts.tileImages[id] = FileUtils::getInstance().assetPathFromRelativeFile(src, file);
+                if (ts.tileImages[id].empty())
+                    return fail(file, img->line,
+                                std::string("image \"") + src + "\" lies outside the asset folder");
+            }
+        }
     }
     if (ts.imagePath.empty() && ts.tileImages.empty() && ts.tileCount > 0)
         return fail(file, e.line, where + " has no image");

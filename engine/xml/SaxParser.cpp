@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/resource/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -42,16 +43,12 @@ int SaxParser::currentLine() const {
 }
 
 bool SaxParser::parse(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        m_error = "cannot read \"" + fullPath + "\"";
+    std::string data;
+    if (!readWholeFile(fullPath, data, m_error)) {
         m_errorLine = 0;
         if (!m_quiet) logLine("xml: %s", m_error.c_str());
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string data = ss.str();
     return parseBuffer(data.data(), data.size(), fullPath);
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/resource/FileUtils.h"
 #include "engine/xml/SaxParser.h"
 
 namespace eng {
@@ -89,14 +90,8 @@ bool parseXmlTree(const char* data, size_t len, const std::string& name, XmlElem
 }
 
 bool parseXmlTreeFile(const std::string& fullPath, XmlElement& root, std::string& error) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        error = "cannot read \"" + fullPath + "\"";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string data = ss.str();
+    std::string data;
+    if (!readWholeFile(fullPath, data, error)) return false;
     return parseXmlTree(data.data(), data.size(), fullPath, root, error);
 }
 

@@ -72,8 +72,10 @@ AnimatePacker* AnimatePacker::loadAnimations(const char* file) {
         return this;
     }
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::getInstance();
-    for (const std::string& plist : reader.plists)
-        frames.addSpriteFramesWithFile(fu.fullPathFromRelativeFile(plist, path));
+    for (const std::string& plist : reader.plists) {
+        std::string sheet = fu.assetPathFromRelativeFile(plist, path);
+        if (!sheet.empty()) frames.addSpriteFramesWithFile(sheet);
+    }
     std::set<std::string>& names = m_names[path];
     for (const Animate& rec : reader.records) {
         std::vector<eng::SpriteFrame*> found;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/resource/FileUtils.h"
 #include "play/VirtualFingers.h"
 
 namespace {
@@ -82,14 +83,10 @@ bool ReplayScript::parse(const std::string& text, std::string& error) {
 }
 
 bool ReplayScript::load(const std::string& path, std::string& error) {
-    std::ifstream f(path);
-    if (!f) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::stringstream all;
-    all << f.rdbuf();
-    if (!parse(all.str(), error)) {
+    // A script is a few kilobytes; a device or a huge file is a mistake on the command line.
+    std::string text;
+    if (!eng::readWholeFile(path, text, error, 16ll << 20)) return false;
+    if (!parse(text, error)) {
         error = path + " " + error;
         return false;
     }
