@@ -2,7 +2,8 @@
 // replayed in turn in one process until SOAK_SECONDS (default 600) have passed, counting frames,
 // levels won and errors, and checking that the resident memory has not grown. The first round
 // loads every theme's art for the first time, so the memory is taken at the end of each round and
-// the first round's end is the baseline.
+// the first round's end is the baseline; a soak too short for a second round has nothing to hold
+// the baseline to, and fails saying how long a round takes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -132,7 +133,6 @@ TEST(Soak, DISABLED_EveryRouteInTurnUntilTimeIsUp) {
         if ((i + 1) % routes.size() == 0) roundEndKb.push_back(residentKb());
     }
     const long endKb = residentKb();
-    // A run shorter than one round has no warmed-up baseline; it then compares with the end.
     const long startKb = roundEndKb.empty() ? endKb : roundEndKb.front();
 
     std::string rounds;
@@ -151,6 +151,15 @@ TEST(Soak, DISABLED_EveryRouteInTurnUntilTimeIsUp) {
 
     EXPECT_EQ(t.errors, 0);
     EXPECT_GT(t.won, 0);
+    // The memory check needs the warmed-up first round's end and at least one round after it.
+    const double perRun = t.runs > 0 ? elapsed() / static_cast<double>(t.runs) : 0.0;
+    ASSERT_GE(roundEndKb.size(), 2u) << "soak too short to judge: " << roundEndKb.size()
+                                     << " full round(s) of " << routes.size() << " routes in "
+                                     << static_cast<long>(elapsed()) << " s; a round takes about "
+                                     << static_cast<long>(perRun * static_cast<double>(routes.size()))
+                                     << " s here, so SOAK_SECONDS must be at least "
+                                     << static_cast<long>(perRun * static_cast<double>(2 * routes.size())) +
+                                            1;
     // Allocator slack only: a leak of a level's worth per round would show over ten minutes.
     EXPECT_LE(endKb, startKb + startKb / 10 + 8 * 1024) << "resident memory grew";
 }
