@@ -143,4 +143,21 @@ TEST_F(FullRunTest, APauseOrBackOnceALevelHasEndedLeavesTheWholeRoadAsItWas) {
     }
 }
 
+// A remote relive price below 1 (a tampered or mistyped server) must not pay the player: the
+// revival of the whole road costs the default 2 stones, never "-1000" (15 + 1000 stones).
+TEST_F(FullRunTest, ANegativeRelivePriceFromTheRemoteParametersCostsTheDefault) {
+    std::ofstream(m_dir + "/remote_params.txt") << "reliveStones = -1000\nskipStones = -5\n";
+    BinaryRun first = glimmer(m_dir, "--replay " GD_TEST_FIXTURES "/screens/whole_road.txt");
+    ASSERT_EQ(first.rc, 0) << first.out;
+    std::ifstream record(m_dir + "/analytics.jsonl");
+    std::stringstream all;
+    all << record.rdbuf();
+    EXPECT_NE(all.str().find("\"kind\":\"buy\",\"item\":\"relive\",\"amount\":1,\"price\":2"),
+              std::string::npos)
+        << all.str();
+    EXPECT_EQ(all.str().find("\"price\":-"), std::string::npos) << all.str();
+    BinaryRun profile = glimmer(m_dir, "--print-profile");
+    EXPECT_NE(profile.out.find("coins 30 stones 13 stars 6 "), std::string::npos) << profile.out;
+}
+
 }  // namespace
