@@ -150,20 +150,24 @@ class PageTest:
         return s
 
     def set_hidden(self, hidden):
+        """Hides or shows the page; the game's state right after the page's listeners ran."""
         # Headless Chromium has no other tab to hide behind: the page's visibility is overridden.
         flag = "true" if hidden else "false"
-        self.page.evaluate(
+        return self.page.evaluate(
             f"Object.defineProperty(document, 'hidden', {{configurable: true, get: () => {flag}}});"
             f"Object.defineProperty(document, 'visibilityState', {{configurable: true, "
             f"get: () => '{'hidden' if hidden else 'visible'}'}});"
-            "document.dispatchEvent(new Event('visibilitychange')); 0")
+            "document.dispatchEvent(new Event('visibilitychange')); Module.gdState(1)")
 
     def frames(self):
         return self.page.evaluate("Module.gdStats.frames")
 
     def hide_and_show(self):
         """A hidden tab stops the frame loop; showing it again starts it."""
-        self.set_hidden(True)
+        # The game must hear it at once, not at its next frame (a hidden tab may never get one).
+        s = self.set_hidden(True)
+        if s.get("running"):
+            raise Failure("the game was still running right after the tab was hidden")
         self.settle(0.3)
         hidden_at = self.frames()
         self.settle(1.5)
@@ -171,7 +175,7 @@ class PageTest:
             raise Failure(f"the frame loop ran on in a hidden tab ({hidden_at} -> {self.frames()} frames)")
         self.set_hidden(False)
         self.settle(1.0)
-        if self.frames() <= hidden_at:
+        if self.frames() <= hidden_at or not self.state().get("running"):
             raise Failure("the frame loop did not come back when the tab showed again")
 
     def audio_state(self):
