@@ -6,7 +6,7 @@ MonsterActionConfig = {}
 local rows = {
     -- level 1
     -- level 2
-    [201] = { action_type = 1, delay = 0, line_arg = { 1, 10, 11, 60 } },
+    [201] = { action_type = 1, delay = 1500, line_arg = { 1, 4, 7, 60 } },
     -- level 3
     [301] = { action_type = 1, delay = 300, line_arg = { 1, 9, 7, 72 } },
     -- level 4

@@ -14,12 +14,12 @@ local rows = {
         targets = { 16, 5, 6 },
     },
     [2] = {
-        start_position = { 1, 11 },
+        start_position = { 1, 7 },
         des_target = { 0, 9, 1 },
-        monster_typeA = { 3, 11, 201 },
-        coins = { 5, 1, 10, 1, 6, 3, 1, 9, 2, 9, 10, 9 },
+        monster_typeA = { 10, 7, 201 },
+        coins = { 1, 1, 5, 3, 4, 9, 9, 9, 1, 11 },
         stones = {},
-        targets = { 16, 5, 2 },
+        targets = { 16, 10, 11 },
     },
     [3] = {
         start_position = { 1, 11 },

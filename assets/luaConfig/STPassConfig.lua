@@ -9,7 +9,7 @@ local rows = {
     [1] = { map_path = "maps/level_01.tmx", monster_config_id = 1, retry_cost_stone = 1, exp = 10,
         best_time = 4500, theme_id = 1, position = { -220, -3594 } },
     [2] = { map_path = "maps/level_02.tmx", monster_config_id = 2, retry_cost_stone = 1, exp = 12,
-        best_time = 13000, theme_id = 1, position = { 0, -3534 } },
+        best_time = 23000, theme_id = 1, position = { 0, -3534 } },
     [3] = { map_path = "maps/level_03.tmx", monster_config_id = 3, retry_cost_stone = 1, exp = 14,
         best_time = 18500, theme_id = 1, position = { 220, -3474 } },
     [4] = { map_path = "maps/level_04.tmx", monster_config_id = 4, retry_cost_stone = 1, exp = 16,
