@@ -8,15 +8,14 @@ local rows = {
     -- level 2
     [201] = { action_type = 1, delay = 1500, line_arg = { 1, 4, 7, 60 } },
     -- level 3
-    [301] = { action_type = 1, delay = 300, line_arg = { 1, 9, 7, 72 } },
+    [301] = { action_type = 1, delay = 0, line_arg = { 0, 10, 1, 90, 10, 11, 90, 1, 11, 90, 1, 1, 90 } },
     -- level 4
-    [401] = { action_type = 1, delay = 600, line_arg = { 1, 5, 6, 78 } },
+    [401] = { action_type = 1, delay = 0, line_arg = { 1, 10, 5, 70 } },
+    [402] = { action_type = 1, delay = 800, line_arg = { 1, 1, 9, 80 } },
     -- level 5
-    [501] = { action_type = 1, delay = 1000, line_arg = { 1, 9, 1, 84 } },
-    [502] = { action_type = 1, delay = 1000, line_arg = { 1, 9, 8, 84 } },
+    [501] = { action_type = 1, delay = 500, line_arg = { 1, 5, 7, 90 } },
     -- level 6
-    [601] = { action_type = 8, delay = 600, lines_moveBy = { 1, 0, -4, 90 } },
-    [602] = { action_type = 8, delay = 600, lines_moveBy = { 1, 0, 4, 90 } },
+    [601] = { action_type = 8, delay = 600, lines_moveBy = { 1, -2, 0, 70, 0, -2, 70, -2, 0, 70, 0, -2, 70, -2, 0, 70, 0, -2, 70, -2, 0, 70, 0, -2, 70, -2, 0, 70, 0, -2, 70, -2, 0, 70, 0, -2, 70 } },
     -- level 7
     [701] = { action_type = 8, delay = 300, lines_moveBy = { 1, 0, -4, 96 } },
     [702] = { action_type = 8, delay = 0, lines_moveBy = { 1, 0, -4, 96 } },
