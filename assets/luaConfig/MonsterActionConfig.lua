@@ -17,12 +17,13 @@ local rows = {
     -- level 6
     [601] = { action_type = 8, delay = 600, lines_moveBy = { 1, -2, 0, 70, 0, -2, 70, -2, 0, 70, 0, -2, 70, -2, 0, 70, 0, -2, 70, -2, 0, 70, 0, -2, 70, -2, 0, 70, 0, -2, 70, -2, 0, 70, 0, -2, 70 } },
     -- level 7
-    [701] = { action_type = 8, delay = 300, lines_moveBy = { 1, 0, -4, 96 } },
-    [702] = { action_type = 8, delay = 0, lines_moveBy = { 1, 0, -4, 96 } },
+    [701] = { action_type = 8, delay = 300, lines_moveBy = { 0, 6, 0, 64, 0, -4, 64, -6, 0, 64, 0, 4, 64 } },
+    [702] = { action_type = 8, delay = 900, lines_moveBy = { 0, 0, -4, 64, -4, 0, 64, 0, 4, 64, 4, 0, 64 } },
     -- level 8
-    [801] = { action_type = 8, delay = 1000, lines_moveBy = { 1, 6, 0, 102 } },
-    [802] = { action_type = 8, delay = 1000, lines_moveBy = { 1, -6, 0, 102 } },
-    [803] = { action_type = 8, delay = 1000, lines_moveBy = { 1, -6, 0, 102 } },
+    [801] = { action_type = 1, delay = 0, line_arg = { 0, 5, 4, 120 } },
+    [802] = { action_type = 6, delay = 0, delay_time = 1000 },
+    [803] = { action_type = 1, delay = 0, line_arg = { 0, 5, 7, 120 } },
+    [804] = { action_type = 7, delay = 0, combination_ids = { 802, 801, 802, 803 } },
     -- level 9
     [901] = { action_type = 1, delay = 0, line_arg = { 0, 4, 5, 108 } },
     [902] = { action_type = 6, delay = 0, delay_time = 900 },
