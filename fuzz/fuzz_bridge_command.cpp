@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!isOpenableUrl(argv.back())) __builtin_trap();
             return true;
         });
-        bridge.onClipboard = [](const std::string&) {};
+        bridge.onClipboard = [](const std::string&) { return true; };
         bridge.onToast = [](const std::string&) {};
         return true;
     }();
