@@ -91,13 +91,14 @@ def tab(on, w=130, h=56):
     return pill(w, h, color, not on, radius=16)
 
 
-def switch(on):
+def switch(on, words=None):
+    """The sound switch, lettered in the language (ON / OFF by default)."""
     w, h = 110, 52
     track = "#5cc84a" if on else "#c4cad6"
     b = rect(3, 3, w - 6, h - 6, track, h / 2 - 3, shade(track, 0.5), 3)
     knob_x = w - h / 2 if on else h / 2
     b += circle(knob_x, h / 2, h / 2 - 8, "#ffffff", shade(track, 0.5), 3)
-    b += text(w / 2 + (-14 if on else 14), h / 2 + 7, "ON" if on else "OFF", 18, "#ffffff", shade(track, 0.45), 3)
+    b += text(w / 2 + (-14 if on else 14), h / 2 + 7, words or ("ON" if on else "OFF"), 18, "#ffffff", shade(track, 0.45), 3)
     return doc(w, h, b)
 
 
@@ -138,8 +139,6 @@ def build(reg):
     reg.image("ui/wood_off.png", tab(False))
     reg.image("ui/shop_btn_on.png", tab(True, 200, 60))
     reg.image("ui/shop_btn_off.png", tab(False, 200, 60))
-    reg.image("ui/set_sound_on.png", switch(True))
-    reg.image("ui/set_sound_off.png", switch(False))
     reg.image("ui/jifen_ios.png", offer_icon(0, False))
     reg.image("ui/jifen_ios_pressed.png", offer_icon(0, True))
     reg.image("ui/suoqu.png", pill(88, 88, ORANGE, content=g(icon("chat"), "translate(19 14) scale(0.5)"), radius=22))

@@ -4,6 +4,7 @@ SpritePathConfig maps each key to these paths ("simplified_chinese_path" -> zh-H
 "traditional_chinese_path" -> zh-Hant, "English_path" -> en).
 """
 from style import LANGS, OUTLINE, circle, doc, ellipse, g, gloss, path, poly, rect, shade, star_points, text
+from buttons import switch
 from ui_kit import pill
 
 # key -> (zh-Hans, zh-Hant, en)
@@ -26,6 +27,8 @@ WORDS = {
     "skill_slow_title": ("减速", "減速", "Slow"),
     "skill_stop_title": ("定身", "定身", "Freeze"),
     "skill_hide_title": ("隐身", "隱身", "Hide"),
+    "set_sound_on": ("开", "開", "ON"),
+    "set_sound_off": ("关", "關", "OFF"),
 }
 KEYS = tuple(WORDS) + ("gonglue_pressed",)
 
@@ -112,6 +115,8 @@ def image(key, words, lang):
         return round_label(words, False)
     if key == "provider_title":
         return banner(320, 64, words, fit(words, 300, 36), "#8a4a05", "#ffffff")
+    if key.startswith("set_sound_"):
+        return switch(key == "set_sound_on", words)
     if key.startswith("skill_"):
         return banner(240, 64, words, fit(words, 200, 40), "#ffffff", "#5a3a8a", "#a070e8")
     raise KeyError(key)

@@ -8,6 +8,7 @@ local keys = {
     "pass_failure", "label_die_1", "label_die_2", "label_die_3",
     "I_know", "gonglue", "gonglue_pressed", "provider_title",
     "skill_slow_title", "skill_stop_title", "skill_hide_title",
+    "set_sound_on", "set_sound_off",
 }
 SpritePathConfig.keys = keys
 

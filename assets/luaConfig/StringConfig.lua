@@ -11,6 +11,16 @@ local texts = {
         "Progress cannot be saved right now" },
     save_unreadable_tip = { "存档无法读取，本次游戏的进度不会保存", "存檔無法讀取，本次遊戲的進度不會儲存",
         "Your saved progress cannot be read; this game will not be saved" },
+    no_network_tip = { "网络不可以用，是被偷走了吗？", "網路不可以用，是被偷走了嗎？",
+        "No network. Has someone stolen it?" },
+    -- the WeChat offers: "#xx" tags colour the text before them
+    wechat_relive_offer = { "即将打开微信，打开微信后搜索#wa岚汐互娱#ra并关注，即可获得#wa5宝石#ra奖励",
+        "即將打開微信，打開微信後搜索#wa嵐汐互娛#ra並關注，即可獲得#wa5寶石#ra獎勵",
+        "WeChat opens next: search for #waLanxi Games#ra and follow it to get #wa5 stones#ra" },
+    wechat_news_offer = { "即将打开微信，打开微信后搜索#wa岚汐互娱#ra并关注，即可获得更多好游戏资讯",
+        "即將打開微信，打開微信後搜索#wa嵐汐互娛#ra並關注，即可獲得更多好遊戲資訊",
+        "WeChat opens next: search for #waLanxi Games#ra and follow it for news of more good games" },
+    wechat_offer_ok = { "好的", "好的", "OK" },
 
     -- level select map
     game_end_up_tip = { "更多关卡", "更多關卡", "More levels" },
@@ -36,6 +46,7 @@ local texts = {
     obtain = { "获得：", "獲得：", "Got:" },
     skip = { "跳过", "跳過", "Skip" },
     free_relive = { "免费复活", "免費復活", "Free revive" },
+    buy_relive = { "购买复活", "購買復活", "Revive" },
 
     -- pause panel and tutorial
     guide_retry_tip = { "点这里可以重新开始本关", "點這裡可以重新開始本關", "Tap here to start the level again" },
@@ -76,8 +87,8 @@ local texts = {
     feedback = { "反馈", "反饋", "Feedback" },
     developer = { "开发：微光工作室", "開發：微光工作室", "Developer: Glimmer Studio" },
     publisher = { "发行：岚汐互娱", "發行：嵐汐互娛", "Publisher: Lanxi Interactive" },
-    email = { "邮箱：support@glimmerdash.example", "郵箱：support@glimmerdash.example",
-        "Email: support@glimmerdash.example" },
+    -- followed by the build's support address, when it has one
+    email = { "邮箱：", "郵箱：", "Email: " },
 
     -- exchange
     shop_title = { "商店", "商店", "Shop" },

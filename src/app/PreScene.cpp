@@ -7,6 +7,7 @@
 #include "action/AnimatePacker.h"
 #include "app/MainScene.h"
 #include "config/GameConfig.h"
+#include "config/LocalizedText.h"
 #include "config/LuaWrapper.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
@@ -47,7 +48,8 @@ bool PreScene::init() {
         addChild(back);
     }
     scheduleOnce([this](float) { loadResources(); }, kLoadDelay, "load");
-    m_networkAvailable = PlatformUtil::isNetworkAvalidate();
+    // The no-network toast waits for the texts: it is shown once the tables are loaded.
+    m_networkAvailable = PlatformUtil::isNetworkAvalidateNoToast();
     // Held until the answer comes, so it can always be stored, even after the scene is gone.
     retain();
     RemoteParameters::getInstance().updateOnlineConfig(this, &m_remoteResult);
@@ -79,6 +81,7 @@ void PreScene::loadImageAnimation(const char* name, const char* pattern, const i
 void PreScene::loadResources() {
     LuaWrapper::loadLuaFiles();
     LuaWrapper::initLuaCfg();
+    if (!m_networkAvailable) PlatformUtil::toast(getTextByKey("no_network_tip"));
     for (const char* pack : kAnimationPacks) AnimatePacker::getInstance()->loadAnimations(pack);
     static const int kCloud[] = {2, 3, 3, 4, 5, 6};
     loadImageAnimation("cloud_animation", "animation/cloud_%d.png", kCloud, 6, 0.25f);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "config/GameConfig.h"
+#include "config/LocalizedText.h"
 #include "config/SystemUtil.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
@@ -31,7 +32,6 @@ const char* const kWechatAccountUrl = GD_WECHAT_ACCOUNT_URL;
 
 namespace {
 
-constexpr const char* kNoNetworkToast = "网络不可以用，是被偷走了吗？";
 constexpr const char* kFollowKey = "isFollowWechat";
 
 const char* pendingKey(int currency) {
@@ -78,7 +78,7 @@ int PlatformUtil::systemLanguage() {
 
 bool PlatformUtil::isNetworkAvalidate() {
     bool on = JniUtil::isNetworkAvailable();
-    if (!on) toast(kNoNetworkToast);
+    if (!on) toast(getTextByKey("no_network_tip"));
     return on;
 }
 

@@ -18,19 +18,6 @@ namespace {
 
 constexpr int kPanelZ = 40;
 
-void showNote(ui::Button* button, const eng::Color3B& color) {
-    eng::Node* content = button->getParent();
-    eng::LabelTTF* note = screens::plainLabel(getTextByKey("download_finished"), 30, color);
-    if (!content || !note) return;
-    note->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    note->setPosition(button->getPosition() + eng::Vec2(0, button->getContentSize().height / 2 + 5 +
-                                                               note->getContentSize().height / 2));
-    note->setOpacity(0);
-    content->addChild(note, 5);
-    note->runAction(eng::Sequence::create(eng::FadeIn::create(0.5f), eng::DelayTime::create(0.5f),
-                                          eng::FadeOut::create(0.5f)));
-}
-
 }  // namespace
 
 Outcome press(ui::Button* button, const eng::Color3B& noteColor) {
@@ -49,7 +36,8 @@ Outcome press(ui::Button* button, const eng::Color3B& noteColor) {
         PlatformUtil::addSignInCoins(config->getIntOnlineParam("signScore", kDefaultSignCoins));
         return Outcome::kSignedIn;
     }
-    if (button) showNote(button, noteColor);
+    // A notice, not a label beside the button: it wraps inside the window whatever the language.
+    if (button) screens::notice(getTextByKey("download_finished"), noteColor);
     return Outcome::kAlreadySigned;
 }
 

@@ -14,7 +14,7 @@ enum class Outcome { kOpenedShop, kSignedIn, kAlreadySigned };
 
 constexpr int kDefaultSignCoins = 100;
 
-// button: the pressed free-coins button, a child of the panel's content; the note goes beside it
+// button: the pressed free-coins button; the "already taken" note is a notice
 // in noteColor.
 Outcome press(ui::Button* button, const eng::Color3B& noteColor);
 

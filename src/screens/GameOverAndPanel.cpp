@@ -102,7 +102,8 @@ bool GameOverAndPanel::init(int touchPriority) {
     ui::Button* relive = screens::button("ui/relive_back.png", "ui/relive_back_pressed.png", prio);
     if (relive) {
         relive->m_clickSound = 2;
-        captionOn(relive, "购买复活", 36, eng::Color3B(64, 98, 14), eng::Color3B(150, 252, 111), 3);
+        captionOn(relive, getTextByKey("buy_relive"), 36, eng::Color3B(64, 98, 14),
+                  eng::Color3B(150, 252, 111), 3);
         relive->setPosition(cs.width / 2, 158);
         relive->setScale(1.2f);
         relive->setHandler([this](ui::Button*) { onReliveBtnClicked(); });

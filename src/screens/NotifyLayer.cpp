@@ -4,6 +4,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/label/LabelTTF.h"
+#include "engine/render/TextRasterizer.h"
 #include "ui/WidthResolution.h"
 
 NotifyLayer* NotifyLayer::create() {
@@ -29,8 +30,20 @@ void NotifyLayer::addMessage(const char* text, const eng::Color3B& color) {
     }
     static const float s_fontSize =
         13 * kWidthResolution / eng::Director::getInstance()->getContentScaleFactor();
-    eng::LabelTTF* label = eng::LabelTTF::create(text ? text : "", "", s_fontSize);
+    // A long notice wraps inside the window's margins; every notice sits on a dark backdrop so
+    // it reads over any picture.
+    const std::string shown = text ? text : "";
+    const float maxWidth = getContentSize().width - 2 * kMargin;
+    eng::LabelTTF* label =
+        eng::TextRasterizer::getInstance().measureWidth(shown, "", s_fontSize) > maxWidth
+            ? eng::LabelTTF::create(shown, "", s_fontSize, eng::Size(maxWidth, 0), eng::TextAlign::Center)
+            : eng::LabelTTF::create(shown, "", s_fontSize);
     if (!label) return;
+    const eng::Size size = label->getContentSize();
+    auto* backdrop = eng::LayerColor::create(eng::Color4B(0, 0, 0, 170), size.width + 2 * kPadding,
+                                             size.height + 2 * kPadding);
+    backdrop->setPosition(-kPadding, -kPadding);
+    label->addChild(backdrop, -1);
     label->setColor(color);
     label->setAnchorPoint(eng::Vec2(0.5f, 1.0f));
     setLifetime(label, kMessageLifeMs);
@@ -44,7 +57,7 @@ void NotifyLayer::reorderMessages() {
     float y = 0.7f * size.height;
     for (auto& m : m_messages) {
         m->setPosition(size.width / 2, y);
-        y -= 1.1f * m->getContentSize().height;
+        y -= 1.1f * m->getContentSize().height + 2 * kPadding;
     }
 }
 

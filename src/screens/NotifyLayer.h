@@ -12,6 +12,8 @@ class NotifyLayer : public eng::Layer {
 public:
     static constexpr int kMessageLifeMs = 3000;
     static constexpr int kMaxMessages = 3;
+    // Space kept free at the window's sides, and around the text on its backdrop.
+    static constexpr float kMargin = 40, kPadding = 8;
 
     static NotifyLayer* create();
     bool init() override;

@@ -1,5 +1,6 @@
 #include "screens/OpenWechatTipPanel.h"
 
+#include "config/LocalizedText.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Scale.h"
 #include "engine/base/RefPtr.h"
@@ -7,11 +8,6 @@
 #include "platform/PlatformUtil.h"
 #include "screens/ScreenRollTextNode.h"
 #include "ui/Button.h"
-
-const char* const OpenWechatTipPanel::kReliveText =
-    "即将打开微信，打开微信后搜索#wa岚汐互娱#ra并关注，即可获得#wa5宝石#ra奖励";
-const char* const OpenWechatTipPanel::kNewsText =
-    "即将打开微信，打开微信后搜索#wa岚汐互娱#ra并关注，即可获得更多好游戏资讯";
 
 OpenWechatTipPanel* OpenWechatTipPanel::create(int touchPriority, bool forRelive) {
     auto* panel = new OpenWechatTipPanel();
@@ -30,14 +26,14 @@ bool OpenWechatTipPanel::init(int touchPriority, bool forRelive) {
     setContentSize(win);
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 200), win.width, win.height));
 
-    m_text = ScreenRollTextNode::create(forRelive ? kReliveText : kNewsText, 14, 40, 10);
+    m_text = ScreenRollTextNode::create(getTextByKey(forRelive ? kReliveTextKey : kNewsTextKey), 14, 40, 10);
     if (!m_text) return false;
     m_text->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     m_text->setPosition(win.width / 2, win.height / 2);
     m_text->showAllText();
     addChild(m_text, 1);
 
-    eng::LabelTTF* ok = screens::plainLabel("好的", 40, eng::Color3B::white());
+    eng::LabelTTF* ok = screens::plainLabel(getTextByKey("wechat_offer_ok"), 40, eng::Color3B::white());
     m_okButton = ok ? ui::Button::create(ok, nullptr, nullptr) : nullptr;
     if (!m_okButton) return false;
     m_okButton->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

@@ -14,8 +14,9 @@ class Button;
 
 class OpenWechatTipPanel : public eng::Layer, public eng::TargetedTouchDelegate {
 public:
-    static const char* const kReliveText;
-    static const char* const kNewsText;
+    // Text keys of the two offers.
+    static constexpr const char* kReliveTextKey = "wechat_relive_offer";
+    static constexpr const char* kNewsTextKey = "wechat_news_offer";
 
     static OpenWechatTipPanel* create(int touchPriority, bool forRelive);
     bool init(int touchPriority, bool forRelive);

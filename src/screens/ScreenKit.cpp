@@ -23,6 +23,13 @@ MainScene* mainScene() {
     return MainScene::s_theScene;
 }
 
+void notice(const std::string& text, const eng::Color3B& color) {
+    if (MainScene* scene = mainScene())
+        scene->addNotifyMessage(text, color);
+    else
+        eng::logLine("notice without a main scene: %s", text.c_str());
+}
+
 PassView* currentPassView() {
     MainScene* scene = mainScene();
     auto* view = scene ? dynamic_cast<PassView*>(scene->m_currentView) : nullptr;

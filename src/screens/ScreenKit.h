@@ -29,6 +29,9 @@ eng::Size winSize();
 MainScene* mainScene();
 // The main scene's current view as the level being played, or null (logged) when it is none.
 PassView* currentPassView();
+// A notice on the main scene's notice layer (wrapped inside the window, on a backdrop); logged
+// when there is no main scene.
+void notice(const std::string& text, const eng::Color3B& color);
 
 // The picture of a file; a missing one is logged and stands in as an empty node, so a layout
 // keeps its shape without it.

@@ -1,5 +1,6 @@
 #include "screens/ScreenRollTextNode.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "config/ConfigLists.h"
@@ -102,16 +103,36 @@ bool ScreenRollTextNode::init(const std::string& text, int charsPerLine, float f
     eng::Node* body = eng::Node::create();
     float x = 0, y = 0, firstHeight = 0;
     int lines = 1;
+    std::vector<ui::ShadowLabel*> made;
+    std::vector<bool> letter;  // part of a word of letters or digits, which is never split
     for (const Token& t : tokenize(text)) {
         ui::ShadowLabel* label = ui::ShadowLabel::create(t.text.c_str(), font.c_str(), fontSize, t.color,
                                                          eng::Color3B::black(), 2.0f, 100, 1);
         if (!label) continue;
+        made.push_back(label);
+        letter.push_back(t.text.size() == 1 && std::isalnum(static_cast<unsigned char>(t.text[0])));
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+        ui::ShadowLabel* label = made[i];
         label->setAnchorPoint(eng::Vec2(0, 1));
         const float w = label->getContentSize().width;
-        if (!m_labels.empty() && x + w > lineWidth) {
+        // A word starts here: it goes to the next line whole when it does not fit.
+        float word = w;
+        if (letter[i] && (i == 0 || !letter[i - 1]))
+            for (size_t j = i + 1; j < made.size() && letter[j]; ++j) word += made[j]->getContentSize().width;
+        const bool startsWord = letter[i] && (i == 0 || !letter[i - 1]);
+        if (!m_labels.empty() &&
+            (x + w > lineWidth || (startsWord && x + word > lineWidth && word <= lineWidth))) {
             x = 0;
             y -= fontSize + lineSpacing;
             ++lines;
+        }
+        // A line never starts with the blank the break replaced.
+        if (x == 0 && !m_labels.empty() && made[i]->getString() == " ") {
+            label->setVisible(false);
+            body->addChild(label);
+            m_labels.push_back(label);
+            continue;
         }
         if (m_labels.empty()) firstHeight = label->getContentSize().height;
         label->setPosition(x, y);

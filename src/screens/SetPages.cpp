@@ -33,7 +33,7 @@ OptionPageNode* OptionPageNode::create(const eng::Size& size, int touchPriority)
 }
 
 const char* OptionPageNode::switchImage(bool on) {
-    return on ? "ui/set_sound_on.png" : "ui/set_sound_off.png";
+    return getSpritePathByKey(on ? "set_sound_on" : "set_sound_off");
 }
 
 bool OptionPageNode::init(const eng::Size& size, int touchPriority) {
@@ -116,10 +116,14 @@ bool AboutPageNode::init(const eng::Size& size) {
     eng::Node* title = centredImage(getSpritePathByKey("provider_title"));
     title->setPosition(198, 160);
     addChild(title);
-    const char* const keys[] = {"developer", "publisher", "email"};
+    // The support address is a build setting; without one the page names no address.
+    const std::string email = GD_SUPPORT_EMAIL;
+    const std::string texts[] = {getTextByKey("developer"), getTextByKey("publisher"),
+                                 email.empty() ? std::string() : getTextByKey("email") + email};
     const float ys[] = {100, 70, 40};
     for (int i = 0; i < 3; ++i) {
-        eng::LabelTTF* label = screens::plainLabel(getTextByKey(keys[i]), 20, kOrange);
+        if (texts[i].empty()) continue;
+        eng::LabelTTF* label = screens::plainLabel(texts[i].c_str(), 20, kOrange);
         if (!label) continue;
         label->setAnchorPoint(eng::Vec2(0.5f, 0));
         label->setPosition(size.width / 2, ys[i]);

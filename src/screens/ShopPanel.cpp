@@ -162,16 +162,8 @@ void ShopPanel::onExchangePageClicked(ui::Button* button) {
     }
 }
 
-void ShopPanel::showAlreadySigned(eng::Node* icon) {
-    eng::Node* parent = icon->getParent();
-    eng::LabelTTF* note = screens::plainLabel(getTextByKey("download_finished"), 30, eng::Color3B::white());
-    if (!parent || !note) return;
-    note->setPosition(icon->getPositionX(), icon->getPositionY() + icon->getContentSize().height / 2 + 20);
-    note->setOpacity(0);
-    parent->addChild(note, 5);
-    note->runAction(eng::Sequence::create(
-        eng::FadeIn::create(0.5f), eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f),
-        eng::CallFuncN::create([](eng::Node* n) { n->removeFromParent(); })));
+void ShopPanel::showAlreadySigned(eng::Node*) {
+    screens::notice(getTextByKey("download_finished"), eng::Color3B::white());
 }
 
 void ShopPanel::onEnter() {

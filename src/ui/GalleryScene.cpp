@@ -124,7 +124,10 @@ bool GalleryScene::init() {
         }
         return true;
     }
-    m_layout->setPosition(0, win.height - m_layout->getContentSize().height);
+    // The layout keeps its size at the top, centred; its grey fills the rest of the window.
+    if (BorderNode* back = BorderNode::borderWithImage(win, "ui/gray_back.png")) addChild(back, -1);
+    m_layout->setPosition((win.width - m_layout->getContentSize().width) / 2,
+                          win.height - m_layout->getContentSize().height);
     addChild(m_layout);
     m_status = dynamic_cast<eng::LabelTTF*>(m_layout->getChildById(7));
     m_actions = ActionRunner::create();

@@ -1,5 +1,7 @@
 #include "ui/ProgressBar.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -35,7 +37,7 @@ bool ProgressBar::init(const char* background, const char* progress) {
     float fontSize = m_timer->getContentSize().height * 0.6f;
     m_label = eng::LabelTTF::create("", "Artial", fontSize > 0 ? fontSize : 1);
     if (m_label) {
-        m_label->setPosition(m_timer->getContentSize().width / 2, getContentSize().height / 2);
+        m_label->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         addChild(m_label, 3);
     }
     updateLabel();
@@ -60,6 +62,10 @@ void ProgressBar::updateLabel() {
         std::snprintf(text, sizeof text, "%.2f/%.2f", static_cast<double>(m_value),
                       static_cast<double>(m_max));
     m_label->setString(text);
+    // The figures stay inside the bar (the wider of its back and its fill): a long one is drawn smaller.
+    const float room = std::max(getContentSize().width, m_timer->getContentSize().width) - 8;
+    const float w = m_label->getContentSize().width;
+    m_label->setScale(room > 0 && w > room ? room / w : 1);
 }
 
 }  // namespace ui

@@ -41,9 +41,34 @@ TEST_F(NoticesTest, AFourthMessagePushesOutTheOldestAtOnce) {
     EXPECT_EQ(text(2), "four");
     eng::Size size = layer->getContentSize();
     EXPECT_FLOAT_EQ(layer->getMessage(0)->getPositionY(), 0.7f * size.height);
-    float step = 1.1f * layer->getMessage(0)->getContentSize().height;
+    float step = 1.1f * layer->getMessage(0)->getContentSize().height + 2 * NotifyLayer::kPadding;
     EXPECT_FLOAT_EQ(layer->getMessage(1)->getPositionY(), 0.7f * size.height - step);
     EXPECT_EQ(layer->getChildrenCount(), 3u);
+}
+
+TEST_F(NoticesTest, ALongNoticeWrapsInsideTheMarginsOnABackdrop) {
+    const std::string
+        shortText = "Saved",
+        longText =
+            "The share text and link are copied: paste them into WeChat, then come back for your stones";
+    for (const std::string& t : {shortText, longText}) {
+        layer->addMessage(t.c_str(), eng::Color3B(255, 255, 255));
+        eng::Node* m = layer->getMessage(layer->getMessageCount() - 1);
+        const eng::Size size = m->getContentSize();
+        const float left = m->getPositionX() - size.width / 2, right = m->getPositionX() + size.width / 2;
+        EXPECT_GE(left, NotifyLayer::kMargin - 0.5f) << t;
+        EXPECT_LE(right, layer->getContentSize().width - NotifyLayer::kMargin + 0.5f) << t;
+        // A dark backdrop a little larger than the text, drawn under it.
+        ASSERT_EQ(m->getChildrenCount(), 1u) << t;
+        auto* back = dynamic_cast<eng::LayerColor*>(m->getChildren()[0]);
+        ASSERT_NE(back, nullptr) << t;
+        EXPECT_LT(back->getZOrder(), 0) << t;
+        EXPECT_EQ(back->getContentSize().width, size.width + 2 * NotifyLayer::kPadding) << t;
+        EXPECT_GE(back->getOpacity(), 150) << t;
+    }
+    EXPECT_GT(layer->getMessage(1)->getContentSize().height,
+              1.5f * layer->getMessage(0)->getContentSize().height)
+        << "the long notice takes more than one line";
 }
 
 TEST_F(NoticesTest, MessagesExpireAfterThreeSecondsAndTheRestMoveUp) {

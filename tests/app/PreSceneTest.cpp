@@ -6,6 +6,7 @@
 #include "app/MainScene.h"
 #include "app/PreScene.h"
 #include "config/GameConfig.h"
+#include "config/LocalizedText.h"
 #include "engine/app/Director.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationCache.h"
@@ -83,9 +84,13 @@ TEST_F(PreSceneTest, AFirstTimePlayerWaitsForTheAnswer) {
 TEST_F(PreSceneTest, WithoutANetworkNobodyWaitsButLoadingStillComesFirst) {
     PreScene* scene = start(false, false);
     EXPECT_TRUE(scene->isNetworkAvailable() == false);
-    EXPECT_EQ(toasts.size(), 1u);
+    // The toast waits for the texts, which the loading step reads.
+    EXPECT_TRUE(toasts.empty());
     int f = framesToFinish(scene, 60);
     ASSERT_GT(f, 0);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], getTextByKey("no_network_tip"));
+    EXPECT_FALSE(toasts[0].empty());
     EXPECT_GE(f, 6);  // the loading step runs 0.1 s after the scene was built
     EXPECT_LE(f, 8);
 }

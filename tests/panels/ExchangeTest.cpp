@@ -5,6 +5,7 @@
 #include "PanelsTestSupport.h"
 #include "app/MainScene.h"
 #include "config/ConfigRows.h"
+#include "config/LocalizedText.h"
 #include "config/SystemUtil.h"
 #include "engine/base/RefPtr.h"
 #include "engine/label/LabelTTF.h"
@@ -12,6 +13,7 @@
 #include "platform/JavaBridge.h"
 #include "screens/ExchangePageNode.h"
 #include "screens/FreeCoinIconView.h"
+#include "screens/NotifyLayer.h"
 #include "screens/ShopPanel.h"
 #include "screens/UILayer.h"
 #include "ui/Button.h"
@@ -211,13 +213,15 @@ TEST_F(ExchangeTest, TheDailyRewardIsTakenOncePerDay) {
     quietFrames(20);  // credits arrive 0.2 s later
     EXPECT_EQ(player()->getCoins(), coins + 40);
     EXPECT_TRUE(systemUtil::isSigned());
-    const size_t children = lingQu->getParent()->getChildrenCount();
+    NotifyLayer* notices = MainScene::s_theScene->getNotifyLayer();
+    const size_t before = notices->getMessageCount();
     tap(centreOf(lingQu));
     quietFrames(20);
     EXPECT_EQ(player()->getCoins(), coins + 40);
-    EXPECT_EQ(lingQu->getParent()->getChildrenCount(), children + 1);  // the "already taken" note
-    quietFrames(90);
-    EXPECT_EQ(lingQu->getParent()->getChildrenCount(), children);
+    // The "already taken" note is a notice, so it wraps inside the window.
+    ASSERT_EQ(notices->getMessageCount(), before + 1);
+    EXPECT_EQ(static_cast<eng::LabelTTF*>(notices->getMessage(before))->getString(),
+              getTextByKey("download_finished"));
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // switches act at once and are still set after a restart, Back and the cross close the panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PanelsTestSupport.h"
 #include "app/MainScene.h"
 #include "config/GameConfig.h"
+#include "config/LocalizedText.h"
 #include "engine/app/Director.h"
+#include "engine/label/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "screens/HelpPanel.h"
@@ -85,8 +89,8 @@ TEST_F(SettingsTest, SwitchesActOnTheSoundAtOnceAndPersistAcrossARestart) {
     tap(centreOf(options->getEffectButton()));
     EXPECT_FLOAT_EQ(sound.effectsVolume, 0.0f);
     EXPECT_FALSE(config->getIsEffectOn());
-    EXPECT_EQ(pictureOf(options->getMusicButton()), "ui/set_sound_off.png");
-    EXPECT_EQ(pictureOf(options->getEffectButton()), "ui/set_sound_off.png");
+    EXPECT_EQ(pictureOf(options->getMusicButton()), "ui/en/set_sound_off.png");
+    EXPECT_EQ(pictureOf(options->getEffectButton()), "ui/en/set_sound_off.png");
 
     restart();
     EXPECT_FALSE(GameConfig::shareConfig()->getIsBackgroundMusicOn());
@@ -98,7 +102,7 @@ TEST_F(SettingsTest, SwitchesActOnTheSoundAtOnceAndPersistAcrossARestart) {
     quietFrames(15);
     tap(centreOf(options->getEffectButton()));
     EXPECT_FLOAT_EQ(sound.effectsVolume, 1.0f);
-    EXPECT_EQ(pictureOf(options->getMusicButton()), "ui/set_sound_on.png");
+    EXPECT_EQ(pictureOf(options->getMusicButton()), "ui/en/set_sound_on.png");
     restart();
     EXPECT_TRUE(GameConfig::shareConfig()->getIsBackgroundMusicOn());
     EXPECT_TRUE(GameConfig::shareConfig()->getIsEffectOn());
@@ -135,3 +139,37 @@ TEST_F(SettingsTest, WhileOpenThePanelHoldsTouchesAndBackClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+void collectTexts(const eng::Node* n, std::vector<std::string>& out) {
+    if (auto* l = dynamic_cast<const eng::LabelTTF*>(n)) out.push_back(l->getString());
+    for (const eng::Node* c : n->getChildren()) collectTexts(c, out);
+}
+}  // namespace
+
+// The support address is a build setting: without one the page names no address and shows no
+// empty "Email:" line; with one it shows it after the localized prefix.
+TEST_F(SettingsTest, TheAboutPageShowsASupportAddressOnlyWhenTheBuildHasOne) {
+    MainScene* scene = startMainScene();
+    SetPanel* set = open(scene, SetPanel::create(-100));
+    ASSERT_NE(set, nullptr);
+    set->selectAboutPanel();
+    std::vector<std::string> texts;
+    collectTexts(set->getPage(1), texts);
+    const std::string address = GD_SUPPORT_EMAIL;
+    ASSERT_GE(texts.size(), 2u);  // developer and publisher
+    const std::string prefix = getTextByKey("email");
+    ASSERT_FALSE(prefix.empty());
+    int lines = 0;
+    for (const std::string& t : texts) {
+        lines += t.find(prefix) != std::string::npos;
+        if (address.empty()) {
+            EXPECT_EQ(t.find('@'), std::string::npos) << t;
+        }
+    }
+    if (address.empty()) {
+        EXPECT_EQ(lines, 0);
+    } else {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), prefix + address), texts.end());
+    }
+}

@@ -3,6 +3,8 @@
 // not; successful shares credit each time outside review mode; the follow reward comes once.
 #include <gtest/gtest.h>
 
+#include "config/LocalizedText.h"
+
 #include "PanelsTestSupport.h"
 #include "app/MainScene.h"
 #include "config/GameConfig.h"
@@ -144,7 +146,7 @@ TEST_F(SharePanelTest, TheOfferTextColoursTheAccountAndTheRewardRed) {
     startMainScene("zh-Hans");
     ScreenRollTextNode* probe = ScreenRollTextNode::create("a", 14, 40, 10);
     ASSERT_NE(probe, nullptr);
-    const auto tokens = probe->tokenize(OpenWechatTipPanel::kReliveText);
+    const auto tokens = probe->tokenize(getTextByKey(OpenWechatTipPanel::kReliveTextKey));
     std::string red, white;
     for (const auto& t : tokens) (t.color == eng::Color3B(255, 0, 0) ? red : white) += t.text;
     EXPECT_EQ(red, "岚汐互娱5宝石");

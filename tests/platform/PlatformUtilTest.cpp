@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/GameConfig.h"
+#include "config/LuaWrapper.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/resource/FileUtils.h"
@@ -207,7 +208,9 @@ TEST_F(PlatformUtilTest, PlatformSharesOpenTheirWebPageAndCreditOutsideReviewMod
     cfg->setIsInReview(wasInReview);
 }
 
-TEST_F(PlatformUtilTest, OfflineSharesNothingAndSaysSo) {
+TEST_F(PlatformUtilTest, OfflineSharesNothingAndSaysSoInTheHostsLanguage) {
+    ASSERT_TRUE(LuaWrapper::loadLuaFiles());
+    LuaWrapper::initLuaCfg();
     bridge = std::make_unique<DesktopJavaBridge>(DesktopJavaBridge::Settings{"en", true, "", dir});
     std::vector<std::string> toasts;
     bridge->onToast = [&](const std::string& t) { toasts.push_back(t); };
@@ -219,8 +222,14 @@ TEST_F(PlatformUtilTest, OfflineSharesNothingAndSaysSo) {
     PlatformUtil::share("sina", "x", "null");
     PlatformUtil::forward("https://example.org");
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(toasts,
-              (std::vector<std::string>{"网络不可以用，是被偷走了吗？", "网络不可以用，是被偷走了吗？"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"No network. Has someone stolen it?",
+                                                "No network. Has someone stolen it?"}));
+    toasts.clear();
+    bridge = std::make_unique<DesktopJavaBridge>(DesktopJavaBridge::Settings{"zh-Hant", true, "", dir});
+    bridge->onToast = [&](const std::string& t) { toasts.push_back(t); };
+    setJavaBridge(bridge.get());
+    PlatformUtil::forward("https://example.org");
+    EXPECT_EQ(toasts, (std::vector<std::string>{"網路不可以用，是被偷走了嗎？"}));
 }
 
 TEST_F(PlatformUtilTest, LanguageAnswersMapToTheGameCodes) {

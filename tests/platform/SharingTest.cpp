@@ -336,7 +336,7 @@ TEST_F(SharingTest, TheNativeShareSendsTitleTextAndTheCopiedImageOnlyWithANetwor
     PlatformUtil::nativeShare();
     EXPECT_TRUE(bridge->commands("share").empty());
     EXPECT_EQ(bridge->calls.size(), 1u);  // the no-network toast
-    EXPECT_EQ(toasts.back(), "网络不可以用，是被偷走了吗？");
+    EXPECT_EQ(toasts.back(), "No network. Has someone stolen it?");
     EXPECT_EQ(fileBytes(sdcardCopy()), "");
 }
 

@@ -24,6 +24,7 @@
 #include "screens/GameOverAndPanel.h"
 #include "screens/GamePausePanel.h"
 #include "screens/GameWinPanel.h"
+#include "screens/NotifyLayer.h"
 #include "screens/NoviceGuidePanel.h"
 #include "screens/OpenWechatTipPanel.h"
 #include "screens/PassManageView.h"
@@ -97,11 +98,11 @@ TEST_F(PanelsTest, TheDailySignInPaysOncePerDay) {
     press(panel->getFreeCoinButton());
     run(0.3f);  // the credit arrives 0.2 s later
     EXPECT_EQ(coins(), before + 100);
-    const size_t children = panel->getContent()->getChildrenCount();
+    const size_t notices = scene->getNotifyLayer()->getMessageCount();
     press(panel->getFreeCoinButton());
     run(0.3f);
     EXPECT_EQ(coins(), before + 100) << "a second press on the same day pays nothing";
-    EXPECT_EQ(panel->getContent()->getChildrenCount(), children + 1) << "it shows the note instead";
+    EXPECT_EQ(scene->getNotifyLayer()->getMessageCount(), notices + 1) << "it shows the note instead";
 
     // A new day pays again, and survives a restart.
     Singleton<UserDefultUtil>::getInstance()->setStringForKey("time", "2000年1月1日");

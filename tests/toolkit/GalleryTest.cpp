@@ -2,6 +2,8 @@
 // the interval animation drawn, answering taps and swipes; saved as a picture in the build folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -102,6 +104,30 @@ TEST_F(GalleryTest, EveryWidgetIsThereAndDrawn) {
     frames(GalleryScene::kFlashEvery * 2);
     EXPECT_GE(g->getFlashCount(), 3u);
     EXPECT_LE(count<LightningNode>(g), 1);
+}
+
+// The window is taller than the layout: its grey goes on to the bottom, with no black band, and
+// the bar's figures stay inside the bar.
+TEST_F(GalleryTest, TheBackgroundFillsTheWindowAndTheBarKeepsItsFigures) {
+    GalleryScene* g = open();
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    ASSERT_GT(win.height, g->getLayout()->getContentSize().height + 100);
+    for (float x : {10.0f, win.width / 2, win.width - 10})
+        for (float y : {5.0f, 60.0f}) {
+            eng::Color4B c = pixelAt(x, y);
+            // The gallery's grey is a dark (16, 10, 22); the band was black.
+            EXPECT_GT(c.r + c.g + c.b, 24) << "black at " << x << ", " << y;
+        }
+    auto* bar = dynamic_cast<ui::ProgressBar*>(g->getLayout()->getChildById(6));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->getLabel(), nullptr);
+    // The bar is as wide as the wider of its back and its fill, around the same centre.
+    float width = bar->getContentSize().width;
+    for (eng::Node* c : bar->getChildren())
+        if (c != bar->getLabel()) width = std::max(width, c->getBoundingBox().size.width);
+    const eng::Rect figures = bar->getLabel()->boundingBox();
+    EXPECT_LE(figures.size.width, width - 4) << bar->getLabel()->getString();
+    EXPECT_NEAR(figures.getMidX(), bar->getContentSize().width / 2, 1) << bar->getLabel()->getString();
 }
 
 TEST_F(GalleryTest, TapsAndSwipesReachTheirWidgets) {

@@ -141,7 +141,7 @@ public final class PlayThroughJni {
         touch(GlimmerDashNative.TOUCH_UP, 4, RIGHT_ARROW);
         read().savePng(new File(png.getPath().replace(".png", "-won.png")));
         System.out.println("first start: level 1 won after " + frames + " frames; toasts " + services.toasts);
-        check(services.toasts.contains("网络不可以用，是被偷走了吗？"), "offline, the game toasts it");
+        check(services.toasts.contains("No network. Has someone stolen it?"), "offline, the game toasts it in English");
     }
 
     private void secondStart(String assets, File png) throws Exception {
