@@ -3,16 +3,18 @@
 // not; successful shares credit each time outside review mode; the follow reward comes once.
 #include <gtest/gtest.h>
 
-#include "config/LocalizedText.h"
+#include <cctype>
 
 #include "PanelsTestSupport.h"
 #include "app/MainScene.h"
 #include "config/GameConfig.h"
+#include "config/LocalizedText.h"
 #include "model/GamePlayer.h"
 #include "screens/OpenWechatTipPanel.h"
 #include "screens/ScreenRollTextNode.h"
 #include "screens/SharePanel.h"
 #include "ui/Button.h"
+#include "ui/ShadowLabel.h"
 
 using panelstest::PanelsTest;
 
@@ -159,3 +161,23 @@ TEST_F(SharePanelTest, TheOfferTextColoursTheAccountAndTheRewardRed) {
 }
 
 }  // namespace
+
+// English offers break between words, never inside one; Chinese still breaks between characters.
+TEST_F(SharePanelTest, TheOfferTextBreaksEnglishLinesBetweenWords) {
+    startMainScene("en");
+    ScreenRollTextNode* text =
+        ScreenRollTextNode::create(getTextByKey(OpenWechatTipPanel::kReliveTextKey), 14, 40, 10);
+    ASSERT_NE(text, nullptr);
+    const auto& labels = text->getLabels();
+    int breaks = 0;
+    for (size_t i = 1; i < labels.size(); ++i) {
+        if (labels[i]->getPositionY() == labels[i - 1]->getPositionY()) continue;
+        ++breaks;
+        auto word = [](eng::Node* n) {
+            const std::string& s = static_cast<ui::ShadowLabel*>(n)->getString();
+            return s.size() == 1 && std::isalnum(static_cast<unsigned char>(s[0]));
+        };
+        EXPECT_FALSE(word(labels[i - 1]) && word(labels[i])) << "a word split at token " << i;
+    }
+    EXPECT_GE(breaks, 2) << "the text takes several lines";
+}
