@@ -258,7 +258,9 @@ class PageTest:
         self.collect()
 
 
-# Where the touches land, in CSS pixels of the 360 x 640 page.
+# Where the touches land, in CSS pixels of the 360 x 640 page (a 720 x 1280 screenshot halved).
+# A layout change that moves these buttons moves them here too; a step that fails leaves a
+# *_timeout.png of what the page showed instead.
 LEVEL1_ICON = (56, 510)
 PANEL_START = (180, 436)
 RIGHT_ARROW = (264, 510)
