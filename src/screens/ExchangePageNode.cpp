@@ -6,6 +6,7 @@
 #include "config/LocalizedText.h"
 #include "engine/base/Log.h"
 #include "engine/label/LabelTTF.h"
+#include "model/Balance.h"
 #include "model/GamePlayer.h"
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
@@ -150,7 +151,7 @@ void ExchangePageNode::onExchangeBtnClicked() {
     {
         // Both balances in one save.
         UserDefultUtil::Batch exchange;
-        p->setStones(p->getStones() + stones, true);
+        p->setStones(addToBalance(p->getStones(), stones), true);
         p->setCoins(coins % v, true);
     }
     refresh();

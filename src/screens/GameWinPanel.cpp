@@ -8,6 +8,7 @@
 #include "engine/action/Scale.h"
 #include "engine/action/Visibility.h"
 #include "engine/label/LabelTTF.h"
+#include "model/Balance.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
 #include "model/GamePlayer.h"
@@ -225,7 +226,7 @@ void GameWinPanel::startRecordCup() {
         eng::CallFunc::create([this] { onCupMoveEnd(); })));
     if (m_report.stars == panelParts::kStars) {
         GamePlayer* player = Singleton<GamePlayer>::getInstance();
-        player->setCoins(player->getCoins() + kRecordReward, false);
+        player->setCoins(addToBalance(player->getCoins(), kRecordReward), false);
         Analytics::getInstance()->event("three_star_break_record_pass", pass->getPassItemId());
     }
 }

@@ -2,6 +2,8 @@
 // across a restart, the numbers it shows, the slot layout, and the free-coin sources.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "PanelsTestSupport.h"
 #include "app/MainScene.h"
 #include "config/ConfigRows.h"
@@ -52,6 +54,7 @@ TEST_F(ExchangeTest, ExchangesWholeStonesAtTheConfiguredRateAndKeepsThemAfterARe
         {v, 0, 0, 1, v, 1},
         {2 * v + v / 2, 4, v / 2, 6, 2 * v, 2},
         {7 * v + 1, 0, 1, 7, 7 * v, 7},
+        {3 * v, INT_MAX - 1, 0, INT_MAX, 3 * v, 3},  // a full purse stays full
     };
     MainScene* scene = startMainScene();
     for (const Case& c : cases) {

@@ -3,6 +3,8 @@
 // the retry tip and the level 1 tutorial card.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <functional>
 
 #include "ScreensTestSupport.h"
@@ -374,6 +376,19 @@ TEST_F(PanelsTest, AThreeStarRecordEarnsTenCoinsAndTheGainsFlyAfterTheStars) {
     frames(8);  // t = 1.8 s
     EXPECT_EQ(flyingTips(), 1) << "the coins collected";
     EXPECT_NE(panel->getSummary()->getChildByTag(GameWinPanel::kCupTag), nullptr);
+}
+
+TEST_F(PanelsTest, TheRecordsTenCoinsKeepAFullPurseFull) {
+    play(2);
+    Report r;
+    r.isWin = 1;
+    r.score = 321;
+    r.stars = 3;
+    pass(2)->onPassWin(r);
+    Singleton<GamePlayer>::getInstance()->setCoins(INT_MAX - 3, true);
+    auto* panel = GameWinPanel::create(r, -21);
+    scene->addUIWidget(panel, 40);
+    EXPECT_EQ(coins(), INT_MAX);
 }
 
 TEST_F(PanelsTest, AWinWithoutStarsShowsTheGainsAtOnceAndNoCup) {
