@@ -382,6 +382,9 @@ local rows = {
     [5411] = { action_type = 8, delay = 0, lines_moveBy = { 1, 18, 0, 120 } },
     [5412] = { action_type = 8, delay = 0, lines_moveBy = { 0, 0, 2, 180, 0, -4, 180, 0, 2, 180 } },
     [5413] = { action_type = 9, delay = 2000, lines_combine_ids = { 5411, 1, 5412, 6 } },
+    [5414] = { action_type = 8, delay = 0, lines_moveBy = { 1, 2, 0, 128 } },
+    [5415] = { action_type = 8, delay = 0, lines_moveBy = { 0, 0, 1, 64, 0, -2, 64, 0, 1, 64 } },
+    [5416] = { action_type = 9, delay = 2500, lines_combine_ids = { 5414, 2, 5415, 1 } },
     -- level 55
     [5501] = { action_type = 5, delay = 0, closedline_arg = { 0, 0, 4, 1, 170, 4, 4, 170, 1, 4, 170, 1, 1, 170 } },
     [5502] = { action_type = 5, delay = 0, closedline_arg = { 1, 2, 10, 4, 170, 10, 7, 170, 7, 7, 170, 7, 4, 170 } },

@@ -113,7 +113,7 @@ local rows = {
     [53] = { map_path = "maps/level_53.tmx", monster_config_id = 53, retry_cost_stone = 5, exp = 114,
         best_time = 29500, theme_id = 4, position = { 0, 2326 } },
     [54] = { map_path = "maps/level_54.tmx", monster_config_id = 54, retry_cost_stone = 5, exp = 116,
-        best_time = 29000, theme_id = 4, position = { -220, 2386 } },
+        best_time = 29500, theme_id = 4, position = { -220, 2386 } },
     [55] = { map_path = "maps/level_55.tmx", monster_config_id = 55, retry_cost_stone = 5, exp = 118,
         best_time = 41000, theme_id = 4, position = { -220, 2611 } },
     [56] = { map_path = "maps/level_56.tmx", monster_config_id = 56, retry_cost_stone = 5, exp = 120,
