@@ -35,10 +35,18 @@ local texts = {
 
     -- level start, win and loss panels
     pass = { "第%d关", "第%d關", "Level %d" },
+    -- the briefing: targets, then coins; English has a form for one of either
     pass_tip = { "收集%d个目标，还有%d枚金币等你拿！", "收集%d個目標，還有%d枚金幣等你拿！",
         "Collect %d targets; %d coins are waiting!" },
-    challenge_tip = { "最高分%d，重玩本关需要%d颗宝石", "最高分%d，重玩本關需要%d顆寶石",
-        "Best score %d. A replay costs %d stones" },
+    pass_tip_one_target = { "收集%d个目标，还有%d枚金币等你拿！", "收集%d個目標，還有%d枚金幣等你拿！",
+        "Collect %d target; %d coins are waiting!" },
+    pass_tip_one_coin = { "收集%d个目标，还有%d枚金币等你拿！", "收集%d個目標，還有%d枚金幣等你拿！",
+        "Collect %d targets; %d coin is waiting!" },
+    pass_tip_one_each = { "收集%d个目标，还有%d枚金币等你拿！", "收集%d個目標，還有%d枚金幣等你拿！",
+        "Collect %d target; %d coin is waiting!" },
+    -- best score, then the level's stone figure (unused: starting a level costs nothing)
+    challenge_tip = { "最高分%d，再玩一次不花宝石", "最高分%d，再玩一次不花寶石",
+        "Best score %d. Playing again is free" },
     get_coins = { "免费金币", "免費金幣", "Free coins" },
     download_finished = { "今天已经领过啦，明天再来！", "今天已經領過啦，明天再來！",
         "Already collected today. Come back tomorrow!" },

@@ -38,6 +38,13 @@ bool GameBeginPanel::init(int passId, int touchPriority) {
     return true;
 }
 
+const char* GameBeginPanel::briefingKey(int targets, int coins) {
+    if (targets == 1 && coins == 1) return "pass_tip_one_each";
+    if (targets == 1) return "pass_tip_one_target";
+    if (coins == 1) return "pass_tip_one_coin";
+    return "pass_tip";
+}
+
 void GameBeginPanel::buildCommon(const char* textBack, float textBackY) {
     eng::Node* content = panelParts::dialogContent(this);
     const eng::Size cs = content->getContentSize();
@@ -59,11 +66,12 @@ void GameBeginPanel::buildCommon(const char* textBack, float textBackY) {
     back->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     back->setPosition(cs.width / 2, textBackY);
     content->addChild(back, 1);
-    const std::string brief = screens::textWithInts(
-        "pass_tip", {static_cast<int>(holds.targets.size() / 3), static_cast<int>(holds.coins.size() / 2)});
+    const int targets = static_cast<int>(holds.targets.size() / 3),
+              coins = static_cast<int>(holds.coins.size() / 2);
+    const std::string brief = screens::textWithInts(briefingKey(targets, coins), {targets, coins});
     const eng::Size bs = back->getContentSize();
     if (eng::LabelTTF* label =
-            screens::plainLabel(brief, 26, eng::Color3B(0, 75, 136), eng::Size(bs.width - 80, 100), true)) {
+            screens::wrappedLabel(brief, 26, eng::Color3B(0, 75, 136), bs.width - 48, bs.height - 12, true)) {
         label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         label->setPosition(bs.width / 2, bs.height / 2);
         back->addChild(label);
@@ -96,7 +104,7 @@ void GameBeginPanel::retryPassInit() {
         "challenge_tip", {m_pass->getBestScore(), cfg::passRow(m_passId).retryCostStone});
     const eng::Size bs = back->getContentSize();
     if (eng::LabelTTF* label =
-            screens::plainLabel(text, 26, eng::Color3B(0, 75, 136), eng::Size(bs.width - 40, 30), false)) {
+            screens::wrappedLabel(text, 26, eng::Color3B(0, 75, 136), bs.width - 40, bs.height - 6, false)) {
         label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         label->setPosition(bs.width / 2, bs.height / 2);
         back->addChild(label);

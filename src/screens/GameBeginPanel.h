@@ -19,6 +19,8 @@ public:
     static constexpr int kCloseTag = -100, kFreeCoinTag = -101, kStartTag = -102;
 
     // Null for a level the roster does not know.
+    // The briefing's text key: English says "1 target" and "1 coin".
+    static const char* briefingKey(int targets, int coins);
     static GameBeginPanel* create(int passId, int touchPriority);
     bool init(int passId, int touchPriority);
 

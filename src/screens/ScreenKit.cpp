@@ -8,6 +8,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/label/LabelTTF.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextRasterizer.h"
 #include "play/PassView.h"
 #include "ui/Button.h"
 #include "ui/ShadowLabel.h"
@@ -76,6 +77,46 @@ ui::ShadowLabel* shadowLabel(const char* text, float size, const eng::Color3B& c
                              int direction) {
     return ui::ShadowLabel::create(text, systemUtil::getFontName().c_str(), size, color, shadowColor,
                                    shadowSize, shadowOpacity, direction);
+}
+
+namespace {
+// Characters of a line, spaces aside.
+int visibleChars(const std::string& line) {
+    int n = 0;
+    for (unsigned char c : line) n += (c & 0xc0) != 0x80 && c != ' ';
+    return n;
+}
+}  // namespace
+
+eng::LabelTTF* wrappedLabel(const std::string& text, float size, const eng::Color3B& color, float maxWidth,
+                            float maxHeight, bool leftAligned) {
+    eng::TextRasterizer& tr = eng::TextRasterizer::getInstance();
+    eng::TextStyle style;
+    style.font = systemUtil::getFontName();
+    style.size = size;
+    style.boxWidth = maxWidth;
+    style.align = leftAligned ? eng::TextAlign::Left : eng::TextAlign::Center;
+    const size_t lines = tr.layoutLines(text, style).size();
+    for (float w = maxWidth; lines > 1 && w > 0.6f * maxWidth; w -= size / 2) {
+        style.boxWidth = w;
+        std::vector<std::string> at = tr.layoutLines(text, style);
+        if (at.size() != lines) {
+            style.boxWidth = maxWidth;  // narrower only pushes a word or two onto a new line
+            break;
+        }
+        if (visibleChars(at.back()) > 1) {
+            style.boxWidth = w;
+            break;
+        }
+        style.boxWidth = maxWidth;
+    }
+    eng::LabelTTF* label =
+        eng::LabelTTF::create(text, style.font, size, eng::Size(style.boxWidth, 0), style.align);
+    if (!label) return nullptr;
+    label->setColor(color);
+    const float h = label->getContentSize().height;
+    if (maxHeight > 0 && h > maxHeight) label->setScale(maxHeight / h);
+    return label;
 }
 
 eng::LabelTTF* plainLabel(const std::string& text, float size, const eng::Color3B& color,

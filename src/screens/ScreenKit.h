@@ -52,6 +52,11 @@ ui::ShadowLabel* shadowLabel(const char* text, float size, const eng::Color3B& c
                              const eng::Color3B& shadowColor, float shadowSize, float shadowOpacity,
                              int direction);
 // A plain label; a zero box leaves the text unboxed.
+// A label wrapped to at most maxWidth, as high as its lines; the box narrows (keeping the number of
+// lines) until the last line holds more than one character, and a text taller than maxHeight is drawn
+// smaller.
+eng::LabelTTF* wrappedLabel(const std::string& text, float size, const eng::Color3B& color, float maxWidth,
+                            float maxHeight, bool leftAligned);
 eng::LabelTTF* plainLabel(const std::string& text, float size, const eng::Color3B& color,
                           const eng::Size& box = eng::Size(), bool leftAligned = false);
 
