@@ -143,9 +143,19 @@ TEST(KeysUsedInCode, TextsAreShortAndShareTheirPlaceholders) {
         const char* key;
         const char* placeholders;
     } formats[] = {
-        {"pass", "%d"},           {"pass_tip", "%d%d"},      {"challenge_tip", "%d%d"},
-        {"open_theme_tip", "%d"}, {"exchange_tip", "%d%d"},  {"skill_not_open_stone_tip", "%s%d%s"},
-        {"open_success", "%s"},   {"upgrade_success", "%s"}, {"open_theme_short_tip", "%d%d"}};
+        // challenge_tip shows the best score only: starting a level costs no stones, so it names no price.
+        {"pass", "%d"},
+        {"pass_tip", "%d%d"},
+        {"challenge_tip", "%d"},
+        {"pass_tip_one_target", "%d%d"},
+        {"pass_tip_one_coin", "%d%d"},
+        {"pass_tip_one_each", "%d%d"},
+        {"open_theme_tip", "%d"},
+        {"exchange_tip", "%d%d"},
+        {"skill_not_open_stone_tip", "%s%d%s"},
+        {"open_success", "%s"},
+        {"upgrade_success", "%s"},
+        {"open_theme_short_tip", "%d%d"}};
     for (const auto& f : formats)
         EXPECT_EQ(placeholders(call(StringConfigure::m_keyEnglish, f.key)), f.placeholders);
 }
