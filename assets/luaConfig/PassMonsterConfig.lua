@@ -46,12 +46,12 @@ local rows = {
         targets = { 16, 3, 5 },
     },
     [6] = {
-        start_position = { 1, 2 },
+        start_position = { 2, 2 },
         des_target = { 0, 9, 11 },
-        monster_typeB = { 8, 3, 601 },
-        coins = { 6, 1, 1, 4, 1, 8, 10, 10 },
+        monster_typeB = { 9, 8, 601 },
+        coins = { 8, 5, 2, 7, 1, 10, 1, 11 },
         stones = {},
-        targets = { 16, 6, 6 },
+        targets = { 16, 2, 10 },
     },
     [7] = {
         start_position = { 2, 10 },

@@ -17,7 +17,7 @@ local rows = {
     [5] = { map_path = "maps/level_05.tmx", monster_config_id = 5, retry_cost_stone = 1, exp = 18,
         best_time = 27000, theme_id = 1, position = { 0, -3212 } },
     [6] = { map_path = "maps/level_06.tmx", monster_config_id = 6, retry_cost_stone = 1, exp = 20,
-        best_time = 19000, theme_id = 1, position = { -220, -3152 } },
+        best_time = 16000, theme_id = 1, position = { -220, -3152 } },
     [7] = { map_path = "maps/level_07.tmx", monster_config_id = 7, retry_cost_stone = 1, exp = 22,
         best_time = 29000, theme_id = 1, position = { -220, -2949 } },
     [8] = { map_path = "maps/level_08.tmx", monster_config_id = 8, retry_cost_stone = 1, exp = 24,
