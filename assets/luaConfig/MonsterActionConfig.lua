@@ -111,12 +111,12 @@ local rows = {
     [2203] = { action_type = 2, delay = 0, circle_arg = { 9, 7, 0, 80, 0, 0, 1 } },
     -- level 23
     [2301] = { action_type = 1, delay = 0, line_arg = { 1, 4, 6, 110 } },
-    [2302] = { action_type = 2, delay = 0, circle_arg = { 2, 2, 3, 90, 0, 0, 1 } },
-    [2303] = { action_type = 2, delay = 0, circle_arg = { 8, 9, 3, 90, 0, 0, 0 } },
+    [2302] = { action_type = 2, delay = 0, circle_arg = { 2, 10, 2, 90, 0, 0, 0 } },
+    [2303] = { action_type = 2, delay = 0, circle_arg = { 8, 3, 2, 90, 0, 0, 1 } },
     -- level 24
-    [2401] = { action_type = 2, delay = 0, circle_arg = { 5, 6, 0, 50, 0, 0, 1 } },
-    [2402] = { action_type = 8, delay = 0, lines_moveBy = { 1, 0, -8, 100 } },
-    [2403] = { action_type = 8, delay = 1200, lines_moveBy = { 1, 0, 8, 100 } },
+    [2401] = { action_type = 2, delay = 0, circle_arg = { 5, 6, 0, 50, 0, 0, 0 } },
+    [2402] = { action_type = 8, delay = 0, lines_moveBy = { 1, 0, 8, 100 } },
+    [2403] = { action_type = 8, delay = 1200, lines_moveBy = { 1, 0, -8, 100 } },
     -- level 25
     [2501] = { action_type = 1, delay = 0, line_arg = { 0, 5, 6, 110 } },
     [2502] = { action_type = 6, delay = 0, delay_time = 1000 },
@@ -148,13 +148,13 @@ local rows = {
     [2705] = { action_type = 3, delay = 0, rect_arg = { 3, 3, 1, 0, 130, 130, 0, 0 } },
     [2706] = { action_type = 3, delay = 0, rect_arg = { 3, 3, 4, 1, 130, 130, 0, 0 } },
     -- level 28
-    [2801] = { action_type = 2, delay = 0, circle_arg = { 7, 5, 0, 90, 0, 0, 1 } },
-    [2802] = { action_type = 2, delay = 0, circle_arg = { 4, 8, 0, 80, 0, 0, 0 } },
-    [2803] = { action_type = 2, delay = 0, circle_arg = { 3, 2, 0, 90, 1, 1, 1 } },
-    [2804] = { action_type = 3, delay = 0, rect_arg = { 3, 2, 4, 0, 110, 110, 0, 0 } },
-    [2805] = { action_type = 1, delay = 0, line_arg = { 0, 10, 7, 110 } },
+    [2801] = { action_type = 2, delay = 0, circle_arg = { 7, 7, 0, 90, 0, 0, 0 } },
+    [2802] = { action_type = 2, delay = 0, circle_arg = { 4, 4, 0, 80, 0, 0, 1 } },
+    [2803] = { action_type = 2, delay = 0, circle_arg = { 3, 10, 0, 90, 1, 1, 0 } },
+    [2804] = { action_type = 3, delay = 0, rect_arg = { 3, 2, 3, 1, 110, 110, 0, 0 } },
+    [2805] = { action_type = 1, delay = 0, line_arg = { 0, 10, 5, 110 } },
     [2806] = { action_type = 6, delay = 0, delay_time = 800 },
-    [2807] = { action_type = 1, delay = 0, line_arg = { 0, 10, 1, 110 } },
+    [2807] = { action_type = 1, delay = 0, line_arg = { 0, 10, 11, 110 } },
     [2808] = { action_type = 7, delay = 0, combination_ids = { 2805, 2806, 2807, 2806 } },
     -- level 29
     [2901] = { action_type = 1, delay = 0, line_arg = { 0, 10, 6, 110 } },

@@ -51,7 +51,7 @@ local rows = {
     [22] = { map_path = "maps/level_22.tmx", monster_config_id = 22, retry_cost_stone = 2, exp = 52,
         best_time = 25000, theme_id = 2, position = { 220, -1149 } },
     [23] = { map_path = "maps/level_23.tmx", monster_config_id = 23, retry_cost_stone = 2, exp = 54,
-        best_time = 26000, theme_id = 2, position = { 0, -1089 } },
+        best_time = 25000, theme_id = 2, position = { 0, -1089 } },
     [24] = { map_path = "maps/level_24.tmx", monster_config_id = 24, retry_cost_stone = 2, exp = 56,
         best_time = 27000, theme_id = 2, position = { -220, -1029 } },
     [25] = { map_path = "maps/level_25.tmx", monster_config_id = 25, retry_cost_stone = 3, exp = 58,
