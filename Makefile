@@ -6,7 +6,7 @@ JOBS   ?= $(shell nproc)
 ARGS   ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels level-sheet web web-deps web-test screens
+.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels level-sheet web web-deps web-test screens tilesets
 
 all: build
 
@@ -71,6 +71,11 @@ verify-levels: build
 	./$(BUILD)/tools/levels/gd_verify_levels --assets $(BUILD)/assets --out tests/fixtures/replays \
 		--summary tests/fixtures/replays/verified.txt --jobs $(JOBS) $(LEVELS)
 	python3 tools/levels/build_levels.py
+
+# The tileset images as the asset build draws them, copied beside their .tsx in assets/maps so that
+# Tiled shows the tiles; gd_test_assets fails while a committed copy is stale.
+tilesets: build
+	cp $(BUILD)/assets/maps/*_tileset.png assets/maps/
 
 # One PNG per theme in build/level-sheets: every level (or LEVELS="a b") with its winning route,
 # the monsters' paths and its difficulty figure.

@@ -42,7 +42,10 @@ def newer(src, dst):
     return not os.path.exists(dst) or os.path.getmtime(src) > os.path.getmtime(dst)
 
 
-def copy_tree(src_root, out_root):
+def copy_tree(src_root, out_root, generated=()):
+    """Copies the plain files; a committed copy of a generated file (the tileset images beside
+    their .tsx, for Tiled) is left to its build step, so the build never ships a stale copy."""
+    generated = {os.path.normpath(p) for p in generated}
     count = 0
     for dirpath, dirnames, filenames in os.walk(src_root):
         rel = os.path.relpath(dirpath, src_root)
@@ -50,6 +53,8 @@ def copy_tree(src_root, out_root):
             dirnames[:] = [d for d in dirnames if d not in SOURCE_DIRS]
         for name in filenames:
             src = os.path.join(dirpath, name)
+            if os.path.normpath(os.path.join(rel, name)) in generated:
+                continue
             dst = os.path.normpath(os.path.join(out_root, rel, name))
             if newer(src, dst):
                 os.makedirs(os.path.dirname(dst), exist_ok=True)
@@ -101,9 +106,8 @@ def load_sources(src_root):
     return reg
 
 
-def generate(src_root, out_root, cache_root):
+def generate(reg, out_root, cache_root):
     out_root = os.path.abspath(out_root)  # cache keys are output paths: one spelling per file
-    reg = load_sources(src_root)
     cache = BuildCache(cache_root)
     try:
         images = {os.path.join(out_root, p): svg for p, svg in reg.images.items()}
@@ -128,11 +132,12 @@ def main():
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     start = time.monotonic()
-    copied = copy_tree(args.src, args.out)
+    reg = load_sources(args.src)
+    copied = copy_tree(args.src, args.out, reg.images)
     ok = place_font(args.out)
     cache_root = args.cache or os.path.join(os.path.dirname(os.path.abspath(args.out)), "asset-cache")
     try:
-        made = generate(args.src, args.out, cache_root)
+        made = generate(reg, args.out, cache_root)
     except FileNotFoundError as e:  # a tool of the build is not installed
         print(f"build_assets: {e.filename} not found (scripts/install-deps installs the asset tools)",
               file=sys.stderr)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/resource/FileUtils.h"
 #include "engine/tilemap/TmxMapData.h"
 #include "engine/xml/XmlTree.h"
 
@@ -49,9 +50,9 @@ bool TmxMap::fail(int line, const std::string& what) {
 bool TmxMap::loadFile(const std::string& fullPath) {
     clear();
     m_path = fullPath;
-    XmlElement root;
-    std::string why;
-    return readParsed(parseXmlTreeFile(fullPath, root, why), root, why);
+    std::string bytes, why;
+    if (!readWholeFile(fullPath, bytes, why)) return readParsed(false, XmlElement(), why);
+    return loadBuffer(bytes.data(), bytes.size(), fullPath);
 }
 
 bool TmxMap::loadBuffer(const char* data, size_t len, const std::string& mapPath) {
@@ -59,6 +60,14 @@ bool TmxMap::loadBuffer(const char* data, size_t len, const std::string& mapPath
     m_path = mapPath;
     XmlElement root;
     std::string why;
+    // Tiled can save a map gzip-compressed (.tmx.gz); it is told apart by its first bytes.
+    std::string text;
+    if (tmx::isGzip(data, len)) {
+        if (!tmx::gunzipFile(data, len, static_cast<size_t>(kMaxFileBytes), text, why))
+            return readParsed(false, root, "\"" + mapPath + "\": " + why);
+        data = text.data();
+        len = text.size();
+    }
     return readParsed(parseXmlTree(data, len, mapPath, root, why), root, why);
 }
 

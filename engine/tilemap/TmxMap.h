@@ -1,5 +1,7 @@
 // An orthogonal TMX tile map as Tiled saves it, loaded into plain records (no drawing here).
-// Tile data in CSV, XML, base64, base64+zlib and base64+gzip; embedded and external (.tsx) tilesets.
+// Tile data in CSV, XML, base64, base64+zlib and base64+gzip; embedded and external (.tsx) tilesets;
+// a whole map file may be gzip-compressed (.tmx.gz). Tilesets of old files without tilecount or
+// columns take them from their image's size.
 // A malformed map fails to load with a message naming the file, the line and what is wrong, and
 // nothing is ever read outside the data the file holds.
 #pragma once
@@ -81,5 +83,6 @@ private:
 // One line each for the map size, the tile size, every tile layer and every object group.
 // False (with the reason in `out`) on a broken map.
 bool describeMap(const std::string& path, std::string& out);
+std::string describeMap(const TmxMap& map);
 
 }  // namespace eng

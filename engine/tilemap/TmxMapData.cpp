@@ -93,6 +93,57 @@ bool inflateExactly(const std::string& in, bool gzip, size_t expected, std::stri
     return false;
 }
 
+bool isGzip(const char* data, size_t len) {
+    return len >= 2 && static_cast<unsigned char>(data[0]) == 0x1f &&
+           static_cast<unsigned char>(data[1]) == 0x8b;
+}
+
+bool gunzipFile(const char* data, size_t len, size_t maxBytes, std::string& out, std::string& why) {
+    out.clear();
+    if (len > UINT_MAX) {
+        why = "gzip file is too large";
+        return false;
+    }
+    z_stream zs;
+    std::memset(&zs, 0, sizeof zs);
+    if (inflateInit2(&zs, 15 + 16) != Z_OK) {
+        why = "cannot start gzip decompression";
+        return false;
+    }
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    zs.avail_in = static_cast<uInt>(len);
+    char chunk[16384];
+    int rc = Z_OK;
+    while (true) {
+        zs.next_out = reinterpret_cast<Bytef*>(chunk);
+        zs.avail_out = sizeof chunk;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        size_t got = sizeof chunk - zs.avail_out;
+        if (out.size() + got > maxBytes) {
+            inflateEnd(&zs);
+            out.clear();
+            why = "gzip file inflates to more than " + std::to_string(maxBytes) + " bytes";
+            return false;
+        }
+        out.append(chunk, got);
+        if (rc == Z_STREAM_END) {
+            if (zs.avail_in == 0) break;
+            if (inflateReset(&zs) != Z_OK) break;  // the next member of a concatenated file
+            continue;
+        }
+        if (rc != Z_OK) break;
+        if (zs.avail_in == 0 && zs.avail_out != 0) {
+            rc = Z_BUF_ERROR;  // the input ended inside a member
+            break;
+        }
+    }
+    inflateEnd(&zs);
+    if (rc == Z_STREAM_END) return true;
+    why = rc == Z_DATA_ERROR || rc == Z_NEED_DICT ? "gzip file is corrupt" : "gzip file is truncated";
+    out.clear();
+    return false;
+}
+
 bool parseCsv(const std::string& text, std::vector<uint32_t>& out, std::string& why) {
     out.clear();
     std::string token;

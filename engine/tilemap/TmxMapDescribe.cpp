@@ -11,6 +11,11 @@ bool describeMap(const std::string& path, std::string& out) {
         out = map.getError() + "\n";
         return false;
     }
+    out = describeMap(map);
+    return true;
+}
+
+std::string describeMap(const TmxMap& map) {
     std::ostringstream s;
     s << "map size: " << map.getWidth() << " x " << map.getHeight() << " tiles\n";
     s << "tile size: " << map.getTileWidth() << " x " << map.getTileHeight() << " pixels\n";
@@ -23,8 +28,7 @@ bool describeMap(const std::string& path, std::string& out) {
     for (auto& g : map.getObjectGroups())
         s << "object group \"" << g.name << "\": " << g.objects.size()
           << (g.objects.size() == 1 ? " object" : " objects") << (g.visible ? "" : ", hidden") << "\n";
-    out = s.str();
-    return true;
+    return s.str();
 }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 // Tilesets of a TMX map, embedded or in external .tsx files; images resolve against their own file.
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 
 #include "engine/resource/FileUtils.h"
 #include "engine/tilemap/TmxMap.h"
@@ -7,6 +9,28 @@
 #include "engine/xml/XmlTree.h"
 
 namespace eng {
+namespace {
+
+// Width and height from a PNG's header, for tilesets whose <image> does not give them.
+bool pngSize(const std::string& path, int& w, int& h) {
+    unsigned char head[24];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(kSignature, kSignature + 8, head) || !std::equal(head + 12, head + 16, "IHDR"))
+        return false;
+    auto be32 = [&](int at) {
+        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) |
+               uint32_t(head[at + 3]);
+    };
+    const uint32_t pw = be32(16), ph = be32(20);
+    if (pw == 0 || ph == 0 || pw > (1u << 16) || ph > (1u << 16)) return false;
+    w = static_cast<int>(pw);
+    h = static_cast<int>(ph);
+    return true;
+}
+
+}  // namespace
 
 bool TmxMap::readTileset(const XmlElement& e, const std::string& relativeTo) {
     TmxTileset ts;
@@ -74,12 +98,22 @@ bool TmxMap::readTilesetBody(const XmlElement& e, const std::string& file, TmxTi
             (h && (!tmx::parseInt(h, ts.imageHeight) || ts.imageHeight < 0 || ts.imageHeight > 1 << 16)))
             return fail(file, img->line, where + ": <image> has a bad size");
     }
-    // Old files leave out what the image size implies.
+    // Old files leave out what the image size implies, as Tiled works it out; the oldest leave
+    // out the image size too, which the image itself then gives.
+    if ((ts.columns == 0 || ts.tileCount == 0) && !ts.imagePath.empty() &&
+        (ts.imageWidth == 0 || ts.imageHeight == 0)) {
+        const XmlElement* img = e.firstChild("image");
+        if (!pngSize(ts.imagePath, ts.imageWidth, ts.imageHeight))
+            return fail(file, img ? img->line : e.line,
+                        where + ": the size of image \"" + ts.imagePath +
+                            "\" is not given and cannot be read from it (a PNG is needed)");
+    }
+    // The margin counts on the left and top only: an image that ends with its last tile is whole.
     int stepX = ts.tileWidth + ts.spacing, stepY = ts.tileHeight + ts.spacing;
     if (ts.columns == 0 && ts.imageWidth > 0)
-        ts.columns = (ts.imageWidth - 2 * ts.margin + ts.spacing) / stepX;
+        ts.columns = std::max(0, (ts.imageWidth - ts.margin + ts.spacing) / stepX);
     if (ts.tileCount == 0 && ts.columns > 0 && ts.imageHeight > 0)
-        ts.tileCount = ts.columns * ((ts.imageHeight - 2 * ts.margin + ts.spacing) / stepY);
+        ts.tileCount = ts.columns * std::max(0, (ts.imageHeight - ts.margin + ts.spacing) / stepY);
 
     for (auto& t : e.children) {
         if (t.name != "tile") continue;

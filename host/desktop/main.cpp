@@ -17,11 +17,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Host.h"
 #include "engine/resource/FileUtils.h"
-#include "engine/tilemap/TmxMap.h"
 #include "platform/DesktopJavaBridge.h"
 #include "platform/JavaBridge.h"
 #include "platform/RemoteParameters.h"
 #include "play/GameRandom.h"
+#include "play/MapInspection.h"
 #include "play/PlaySession.h"
 #include "ui/GalleryScene.h"
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     }
     if (!opt.inspectMap.empty()) {
         std::string summary;
-        bool ok = eng::describeMap(opt.inspectMap, summary);
+        bool ok = inspectMap(opt.inspectMap, summary);
         if (ok) std::fputs(summary.c_str(), stdout);  // a failure has already been logged
         return ok ? 0 : 1;
     }

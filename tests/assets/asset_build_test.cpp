@@ -2,6 +2,7 @@
 // and removes what no source declares any more.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -83,4 +84,24 @@ TEST_F(AssetBuild, ABrokenSourceFailsTheBuildAndNamesTheFile) {
     std::string out = run();
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("broken.py"), std::string::npos) << out;
+}
+
+// A copy of a generated image kept in the source tree (the tileset images beside their .tsx, for
+// Tiled) never reaches the build in place of the generated one, even when it is the newer file.
+TEST_F(AssetBuild, ACommittedCopyOfAGeneratedImageNeverReplacesIt) {
+    fs::create_directories(root / "src" / "ui");
+    std::ofstream(root / "src" / "ui" / "dot.png") << "a stale copy";
+    std::ofstream(root / "src" / "ui" / "plain.txt") << "copied as it is";
+    std::string out = run();
+    ASSERT_EQ(status, 0) << out;
+    const std::string built = gdtest::readFile((root / "out/ui/dot.png").string());
+    EXPECT_EQ(built.compare(0, 4, "\x89PNG"), 0) << out;
+    EXPECT_EQ(gdtest::readFile((root / "out/ui/plain.txt").string()), "copied as it is");
+
+    // Touched after the build, as a checkout or an edit would.
+    fs::last_write_time(root / "src" / "ui" / "dot.png",
+                        fs::file_time_type::clock::now() + std::chrono::hours(1));
+    out = run();
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(gdtest::readFile((root / "out/ui/dot.png").string()), built) << out;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/tilemap/TmxMap.h"
+#include "engine/tilemap/TmxMapData.h"
 #include "resources/TestHelpers.h"
 
 namespace {
@@ -30,7 +31,7 @@ class EveryEncoding : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EveryEncoding, LoadsTheSameMapAsTiledSavesIt) {
     TmxMap map;
-    ASSERT_TRUE(map.loadFile(mapPath(std::string("level_") + GetParam() + ".tmx"))) << map.getError();
+    ASSERT_TRUE(map.loadFile(mapPath(std::string("level_") + GetParam()))) << map.getError();
     EXPECT_EQ(map.getMapSize(), eng::Size(6, 5));
     EXPECT_EQ(map.getTileSize(), eng::Size(32, 32));
     EXPECT_EQ(map.getContentSize(), eng::Size(192, 160));
@@ -51,7 +52,90 @@ TEST_P(EveryEncoding, LoadsTheSameMapAsTiledSavesIt) {
     EXPECT_EQ(map.gidAt("back", 5, 4), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(TmxMap, EveryEncoding, ::testing::Values("csv", "xml", "base64", "zlib", "gzip"));
+// The last is the CSV map gzip-compressed whole, as Tiled saves a .tmx.gz.
+INSTANTIATE_TEST_SUITE_P(TmxMap, EveryEncoding,
+                         ::testing::Values("csv.tmx", "xml.tmx", "base64.tmx", "zlib.tmx", "gzip.tmx",
+                                           "csv.tmx.gz"));
+
+// Old Tiled versions write no tilecount or columns (and the oldest no image size): the image's
+// size and the tile size give them, the margin counted on the left and top only.
+TEST(TmxMap, TilesetsOfOldFilesTakeTheirCountsFromTheImage) {
+    TmxMap map;
+    ASSERT_TRUE(map.loadFile(mapPath("level_old.tmx"))) << map.getError();
+    ASSERT_EQ(map.getTilesets().size(), 2u);
+    const eng::TmxTileset& ground = map.getTilesets()[0];
+    EXPECT_EQ(ground.sourcePath, mapPath("old_ground.tsx"));
+    EXPECT_EQ(ground.columns, 2);  // 67 px: margin 1, two 32 px tiles, spacing 2, no right margin
+    EXPECT_EQ(ground.tileCount, 4);
+    EXPECT_EQ(ground.rectForLocalId(3), eng::Rect(35, 35, 32, 32));
+    const eng::TmxTileset& walls = map.getTilesets()[1];
+    EXPECT_EQ(walls.imageWidth, 64);  // read from old_walls.png itself
+    EXPECT_EQ(walls.imageHeight, 64);
+    EXPECT_EQ(walls.columns, 2);
+    EXPECT_EQ(walls.tileCount, 4);
+    EXPECT_EQ(map.tilesetForGid(8), &walls);
+    EXPECT_EQ(map.tilesetForGid(9), nullptr);
+
+    const eng::TmxLayer* fore = map.layerNamed("forehead");
+    ASSERT_NE(fore, nullptr);
+    EXPECT_EQ(fore->gids, kForehead);
+    EXPECT_EQ(fore->flagsAt(1, 3), H);
+    ASSERT_NE(map.propertiesForGid(1), nullptr);
+    EXPECT_EQ(map.propertiesForGid(1)->getString("accessable"), "true");
+    ASSERT_NE(map.propertiesForGid(5), nullptr);
+    EXPECT_TRUE(map.propertiesForGid(5)->getBool("solid"));
+}
+
+TEST(TmxMap, CountsFromTheImageSizeFollowMarginAndSpacing) {
+    struct Case {
+        const char* attrs;  // of <tileset>, tiles 8 x 8
+        int imageW, imageH;
+        int columns, count;
+    } cases[] = {
+        {"", 32, 16, 4, 8},
+        {"", 33, 15, 4, 4},                            // a part tile is no tile
+        {"margin=\"1\" spacing=\"1\"", 37, 19, 4, 8},  // margins on all sides
+        {"margin=\"1\" spacing=\"1\"", 36, 18, 4, 8},  // none on the right and bottom
+        {"margin=\"1\" spacing=\"1\"", 35, 18, 3, 6},
+        {"columns=\"2\"", 32, 16, 2, 4},  // what the file gives is kept
+        {"tilecount=\"5\"", 32, 16, 4, 5},
+        {"", 4, 4, 0, 0},  // smaller than a tile: no tiles
+    };
+    for (auto& c : cases) {
+        std::string doc =
+            "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" "
+            "name=\"t\" tilewidth=\"8\" tileheight=\"8\" " +
+            std::string(c.attrs) + "><image source=\"t.png\" width=\"" + std::to_string(c.imageW) +
+            "\" height=\"" + std::to_string(c.imageH) + "\"/></tileset></map>";
+        TmxMap map;
+        ASSERT_TRUE(map.loadBuffer(doc.data(), doc.size(), "/maps/inline.tmx")) << doc << map.getError();
+        EXPECT_EQ(map.getTilesets()[0].columns, c.columns) << doc;
+        EXPECT_EQ(map.getTilesets()[0].tileCount, c.count) << doc;
+    }
+}
+
+TEST(TmxMap, GzipFilesInflateWithinTheirLimit) {
+    const std::string one = testres::readFile(mapPath("level_csv.tmx.gz"));
+    const std::string plain = testres::readFile(mapPath("level_csv.tmx"));
+    ASSERT_TRUE(eng::tmx::isGzip(one.data(), one.size()));
+    EXPECT_FALSE(eng::tmx::isGzip(plain.data(), plain.size()));
+    std::string out, why;
+    ASSERT_TRUE(eng::tmx::gunzipFile(one.data(), one.size(), plain.size(), out, why)) << why;
+    EXPECT_EQ(out, plain);
+    // One byte short of the limit it needs: refused, with nothing kept.
+    EXPECT_FALSE(eng::tmx::gunzipFile(one.data(), one.size(), plain.size() - 1, out, why));
+    EXPECT_NE(why.find("more than"), std::string::npos) << why;
+    EXPECT_TRUE(out.empty());
+    // Members appended one after the other (cat a.gz b.gz) read as one file.
+    const std::string two = one + one;
+    ASSERT_TRUE(eng::tmx::gunzipFile(two.data(), two.size(), 2 * plain.size(), out, why)) << why;
+    EXPECT_EQ(out, plain + plain);
+    // Cut anywhere, it fails and says so.
+    for (size_t n : {size_t(2), size_t(10), one.size() / 2, one.size() - 1}) {
+        EXPECT_FALSE(eng::tmx::gunzipFile(one.data(), n, 1 << 20, out, why)) << n;
+        EXPECT_FALSE(why.empty());
+    }
+}
 
 TEST(TmxMap, CellsOutsideTheLayerOrOfAnUnknownLayerAreEmpty) {
     TmxMap map;
@@ -184,6 +268,12 @@ TEST(TmxMap, BrokenMapsFailWithWhatIsWrongAndWhere) {
         {"corrupt_zlib.tmx", 37, "zlib data is corrupt"},
         {"truncated_gzip.tmx", 37, "gzip data is"},
         {"isometric.tmx", 2, "orientation \"isometric\" is not supported"},
+        {"hexagonal.tmx", 2, "orientation \"hexagonal\" is not supported (orthogonal only)"},
+        {"staggered.tmx", 2, "orientation \"staggered\" is not supported"},
+        {"gzip_isometric.tmx.gz", 2, "orientation \"isometric\" is not supported"},
+        {"truncated.tmx.gz", 0, "gzip file is truncated"},
+        {"corrupt.tmx.gz", 0, "gzip file is corrupt"},
+        {"old_image_without_size.tmx", 5, "is not given and cannot be read from it"},
         {"missing_tileset.tmx", 7, "tileset \"nowhere.tsx\": cannot read"},
         {"bad_property.tmx", 12, "property \"solid\" value \"yes\" is not a bool"},
         {"object_gid_past_tilesets.tmx", 54, "object 2: tile id 40 is past the tilesets"},
@@ -208,8 +298,8 @@ TEST(TmxMap, BrokenMapsFailWithWhatIsWrongAndWhere) {
 // Every cut and every single-character change of a good map either loads or fails with a reason;
 // the sanitizer build sees any read outside the data.
 TEST(TmxMap, DamagedMapsLoadOrFailWithoutStrayReads) {
-    for (const char* enc : {"csv", "zlib", "gzip"}) {
-        const std::string path = mapPath(std::string("level_") + enc + ".tmx");
+    for (const char* enc : {"csv.tmx", "zlib.tmx", "gzip.tmx", "csv.tmx.gz"}) {
+        const std::string path = mapPath(std::string("level_") + enc);
         const std::string whole = testres::readFile(path);
         ASSERT_FALSE(whole.empty());
         testres::LogCapture quiet;
