@@ -3,7 +3,7 @@
 
 Writes assets/maps/level_NN.tmx (TMX that Tiled opens, using the theme's .tsx tileset) and the
 level rows of assets/luaConfig/STPassConfig.lua, PassMonsterConfig.lua and
-MonsterActionConfig.lua. A level's best_time comes from its verified route
+MonsterActionConfig.lua. A level's best_time (par time) is its verified route time × 1.2
 (tests/fixtures/replays/verified.txt, written by `make verify-levels`). See docs/levels.md.
 """
 import os
@@ -189,6 +189,14 @@ def motion_rows(lv):
     return rows
 
 
+PAR_SLACK = 1.2  # the verifier's route is frame-perfect; a good player's is about a fifth slower
+
+
+def par_time(verified_ms):
+    """best_time: the verified route time with a good player's slack, up to the half second."""
+    return -(-int(verified_ms * PAR_SLACK) // 500) * 500
+
+
 def verified_times():
     times = {}
     if os.path.exists(VERIFIED):
@@ -226,7 +234,7 @@ def main():
         i = lv["id"]
         dx, dy = positions[i - 1]
         # Par time: the verified route, rounded up to the next half second.
-        best = -(-times[i] // 500) * 500 if i in times else 30000
+        best = par_time(times[i]) if i in times else 30000
         exp = 10 + 2 * (i - 1)
         retry = 1 + (i - 1) // 12
         pass_rows.append(
