@@ -177,7 +177,9 @@ def build(reg):
     reg.image("ui/failure_back.png", panel(560, 470, fill="#eef4fb", border="#7fa8d8", inner="#dbe8f6"))
     reg.image("ui/dialog_back.png", panel(560, 360))
     reg.image("ui/dialog_back_2.png", panel(560, 420, fill="#eef8ff", border="#5cbcf0", inner="#d8efff"))
-    reg.image("ui/line_top.png", doc(500, 8, rect(0, 1, 500, 6, "#f0a640", 3)))
+    # The dialog centres one at x = 90 and one at W - 90 of its 560-wide box: 130 wide keeps both
+    # inside it, clear of a 240-wide title centred on the top edge.
+    reg.image("ui/line_top.png", doc(130, 8, rect(0, 1, 130, 6, "#f0a640", 3)))
     reg.image("ui/h_line.png", doc(360, 6, rect(0, 1, 360, 4, "#e0b070", 2)))
     reg.image("ui/set_help_bg.png", panel(520, 400))
     # Deep blue, so that the shop's white title and numbers read on it.

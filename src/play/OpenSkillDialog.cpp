@@ -59,8 +59,6 @@ Dialog* show(int skillId, int price, eng::Node* skillButton, std::function<void(
     }
     Dialog* dialog = Dialog::dialogWithNode(message, 0, open, nullptr, "ui/dialog_back_2.png", 0);
     if (!dialog) return nullptr;
-    // The title takes the top edge where the decoration lines would cross it.
-    dialog->hideTopLines();
     eng::Node* container = dialog->getContainer();
     const std::string titlePath = skills->getDialogTilePath(skillId);
     if (eng::Sprite* title = titlePath.empty() ? nullptr : eng::Sprite::create(titlePath)) {

@@ -217,9 +217,20 @@ TEST_F(PassViewSkillsTest, ASkillNotOwnedIsOfferedByTheOpenSkillDialog) {
         for (eng::Node* n : container->getChildren())
             if (auto* sp = dynamic_cast<eng::Sprite*>(n); sp && sp->getTexture() == titleImage) title = sp;
         ASSERT_NE(title, nullptr) << "the skill's title picture";
+        // Both top lines show, inside the box and clear of the title.
+        const eng::Rect box(0, 0, container->getContentSize().width, container->getContentSize().height);
         for (int tag : {Dialog::kTopLineLeftTag, Dialog::kTopLineRightTag}) {
             eng::Node* line = container->getChildByTag(tag);
-            EXPECT_TRUE(line == nullptr || !line->isVisible()) << "no line across the title";
+            ASSERT_NE(line, nullptr) << tag;
+            EXPECT_TRUE(line->isVisible()) << tag;
+            const eng::Rect r = line->boundingBox();
+            EXPECT_TRUE(box.containsPoint(r.origin) && box.containsPoint({r.getMaxX(), r.getMaxY()}))
+                << tag << ": line [" << r.getMinX() << ", " << r.getMaxX() << "] in a box " << box.size.width
+                << " wide";
+            const eng::Rect t = title->boundingBox();
+            EXPECT_FALSE(r.getMaxX() > t.getMinX() && r.getMinX() < t.getMaxX() &&
+                         r.getMaxY() > t.getMinY() && r.getMinY() < t.getMaxY())
+                << tag << ": line across the title";
         }
         EXPECT_EQ(title->getPosition(),
                   eng::Vec2(container->getContentSize().width / 2, container->getContentSize().height));
