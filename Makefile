@@ -6,7 +6,7 @@ JOBS   ?= $(shell nproc)
 ARGS   ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels level-sheet web web-deps web-test screens tilesets
+.PHONY: all deps build asan play test test-fast bench fuzz soak format clean verify-levels level-sheet web web-deps web-test screens tilesets install package
 
 all: build
 
@@ -28,6 +28,17 @@ asan: build $(ASAN)/build.ninja
 
 play: build
 	./$(BUILD)/glimmer-dash $(ARGS)
+
+# The game, its assets, desktop entry, icons, AppStream file and man page under PREFIX
+# (bin/, share/...); DESTDIR is honoured. The installed binary finds its assets by itself.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# A .deb of the same tree (prefix /usr): $(BUILD)/package/glimmer-dash_<version>_<arch>.deb,
+# to install with `apt install ./$(BUILD)/package/glimmer-dash_*.deb`.
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/package/glimmer-dash_*.deb
 
 # Normal build first, then the same suite under ASan+UBSan (a leak or UB report fails it).
 test: asan

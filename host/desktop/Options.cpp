@@ -10,7 +10,7 @@ const char* usageText() {
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --window WxH         window size in pixels (the design resolution follows it)\n"
            "  --data-dir DIR       where the profile is kept (default ~/.local/share/glimmer-dash)\n"
-           "  --assets DIR         the built assets folder\n"
+           "  --assets DIR         the built assets folder (default: found beside the binary)\n"
            "  --lang L             en, zh-Hans or zh-Hant (default from LANG)\n"
            "  --params-url URL     fetch the remote parameters from URL (default GD_PARAMS_URL)\n"
            "  --offline            play as if there were no network (no remote parameters)\n"

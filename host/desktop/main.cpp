@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "AssetDir.h"
 #include "DataDirLock.h"
 #include "GameInput.h"
 #include "Options.h"
@@ -65,7 +66,20 @@ int main(int argc, char** argv) {
     }
 
     eng::FileUtils& fu = eng::FileUtils::getInstance();
-    fu.setSearchPaths({opt.assetsDir.empty() ? std::string(GD_DEFAULT_ASSET_DIR) : opt.assetsDir});
+    std::string assetsDir = opt.assetsDir;
+    if (assetsDir.empty()) {
+        const std::string self = runningExecutable(argc > 0 ? argv[0] : nullptr);
+        assetsDir = findAssetDir(self);
+        if (assetsDir.empty() && !opt.printProfile) {
+            std::string looked;
+            for (const std::string& dir : assetDirCandidates(self))
+                looked += (looked.empty() ? "" : " and ") + dir;
+            std::fprintf(stderr, "glimmer-dash: no assets found (looked in %s); pass --assets DIR\n",
+                         looked.c_str());
+            return 1;
+        }
+    }
+    fu.setSearchPaths({assetsDir});
     const std::string dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
     if (opt.printProfile) {
         // Only a profile that is there is printed: a mistyped folder is neither made nor written.
