@@ -18,6 +18,7 @@ def scaled(size, body):
 
 
 # ---------------------------------------------------------------- hero
+SCARF = "#2f6fe0"  # the hero's own colour: no monster is blue
 HERO_LOOKS = {1: ("#ff9a2e", "#52b947"), 2: ("#ffcf3a", "#e8563f"), 3: ("#ff7aa8", "#3aa0e8")}
 
 
@@ -30,6 +31,11 @@ def hero(body_color="#ff9a2e", leaf="#52b947", squash=0.0, lift=0.0, blink=False
     out = shadow(50, 93, 26 - lift * 0.3)
     feet = ellipse(38, 90 - lift * 0.6, 9, 5, shade(body_color, 0.7), o, 3) + \
         ellipse(62, 90 - lift * 0.6, 9, 5, shade(body_color, 0.7), o, 3)
+    # A white rim round the body and feet and a blue scarf: no monster has either, so the hero
+    # reads apart from the orange ghost and the other warm-coloured monsters.
+    rim = ellipse(50, cy, rx, ry, "#ffffff", "#ffffff", 13) + \
+        ellipse(38, 90 - lift * 0.6, 9, 5, "#ffffff", "#ffffff", 11) + \
+        ellipse(62, 90 - lift * 0.6, 9, 5, "#ffffff", "#ffffff", 11)
     body = ellipse(50, cy, rx, ry, body_color, o, 4)
     body += path(f"M{50 - rx * 0.6:.1f},{cy + ry * 0.55:.1f} q{rx * 0.6:.1f},{ry * 0.35:.1f} {rx * 1.2:.1f},0",
                  stroke=shade(body_color, 0.85), sw=3)
@@ -41,6 +47,12 @@ def hero(body_color="#ff9a2e", leaf="#52b947", squash=0.0, lift=0.0, blink=False
     body += path(f"M{50 - rx + 2:.1f},{arm_y:.1f} q-10,{-4 - wave * 14:.1f} -12,{-10 - wave * 18:.1f}",
                  stroke=o, sw=5)
     body += path(f"M{50 + rx - 2:.1f},{arm_y:.1f} q10,-4 12,-10", stroke=o, sw=5)
+    sy = cy + ry * 0.58
+    body += path(f"M{50 - rx * 0.9:.1f},{sy - 4:.1f} Q50,{sy + 12:.1f} {50 + rx * 0.9:.1f},{sy - 4:.1f} "
+                 f"L{50 + rx * 0.8:.1f},{sy + 5:.1f} Q50,{sy + 20:.1f} {50 - rx * 0.8:.1f},{sy + 5:.1f} Z",
+                 fill=SCARF, stroke=shade(SCARF, 0.55), sw=2.5)
+    body += poly([(50 + rx * 0.55, sy + 6), (50 + rx * 0.75, sy + 20), (50 + rx * 0.35, sy + 17)],
+                 SCARF, shade(SCARF, 0.55), 2.5)
     if dizzy:
         for sx in (-1, 1):
             ex = 50 + sx * 13
@@ -54,7 +66,7 @@ def hero(body_color="#ff9a2e", leaf="#52b947", squash=0.0, lift=0.0, blink=False
             body += path(f"M43,{cy + 10:.1f} q7,10 14,0 z", fill="#7a2d1a", stroke=OUTLINE, sw=2.5)
         else:
             body += path(f"M43,{cy + 10:.1f} q7,7 14,0", stroke=OUTLINE, sw=3)
-    return out + g(feet + body, f"rotate({tilt:.1f} 50 {cy:.1f})")
+    return out + g(rim + feet + body, f"rotate({tilt:.1f} 50 {cy:.1f})")
 
 
 def dizzy_stars(phase):
