@@ -1,5 +1,7 @@
 #include "screens/GameOverAndPanel.h"
 
+#include <algorithm>
+
 #include "app/MainScene.h"
 #include "config/GameConfig.h"
 #include "config/LocalizedText.h"
@@ -35,13 +37,41 @@ void takeStones(int n) {
     player->setStones(player->getStones() - n, true);
 }
 
-void captionOn(ui::Button* b, const char* text, float size, const eng::Color3B& color,
-               const eng::Color3B& shadow, float lift) {
+// The button's caption with its price beside it ("Revive [stone] 2"), so the player sees what a
+// press costs before pressing.
+void pricedCaption(ui::Button* b, const char* text, float size, const eng::Color3B& color,
+                   const eng::Color3B& shadow, int price, float lift) {
     ui::ShadowLabel* label = screens::shadowLabel(text, size, color, shadow, 2.0f, 225, 1);
-    if (!b || !label) return;
-    b->setLabel(label);
-    label->setPositionY(label->getPositionY() + lift);
+    eng::Node* stone = screens::image("ui/stones.png");
+    ui::ShadowLabel* amount =
+        screens::shadowLabel(screens::formatInts("%d", {price}).c_str(), size, color, shadow, 2.0f, 225, 1);
+    if (!b || !label || !amount) return;
+    const float gap = 10.0f;
+    const eng::Size ls = label->getContentSize(), ss = stone->getContentSize(), as = amount->getContentSize();
+    // The stone is drawn at the text's height so the three read as one line.
+    const float stoneScale = ss.height > 0 ? std::min(1.0f, size * 1.1f / ss.height) : 1.0f;
+    const float sw = ss.width * stoneScale;
+    const float height = std::max({ls.height, ss.height * stoneScale, as.height});
+    eng::Node* row = eng::Node::create();
+    row->setContentSize(eng::Size(ls.width + gap + sw + gap / 2 + as.width, height));
+    label->setAnchorPoint(eng::Vec2(0, 0.5f));
+    label->setPosition(0, height / 2);
+    row->addChild(label);
+    stone->setAnchorPoint(eng::Vec2(0, 0.5f));
+    stone->setScale(stoneScale);
+    stone->setPosition(ls.width + gap, height / 2);
+    row->addChild(stone);
+    amount->setAnchorPoint(eng::Vec2(0, 0.5f));
+    amount->setPosition(ls.width + gap + sw + gap / 2, height / 2);
+    row->addChild(amount);
+    b->setLabel(row);
+    row->setPositionY(row->getPositionY() + lift);
 }
+
+// The hint, relive and skip rows, spread so the two buttons do not touch.
+const float kHintY = 300;
+const float kReliveY = 192;
+const float kSkipY = 72;
 
 }  // namespace
 
@@ -95,25 +125,27 @@ bool GameOverAndPanel::init(int touchPriority) {
     content->addChild(banner, 1);
     eng::Node* hint = screens::localizedImage(hintKey(have));
     hint->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    hint->setPosition(cs.width / 2, 278);
+    hint->setPosition(cs.width / 2, kHintY);
     content->addChild(hint, 1, kHintTag);
     buildExtraButton(content, have);
 
     ui::Button* relive = screens::button("ui/relive_back.png", "ui/relive_back_pressed.png", prio);
     if (relive) {
         relive->m_clickSound = 2;
-        captionOn(relive, getTextByKey("buy_relive"), 36, eng::Color3B(64, 98, 14),
-                  eng::Color3B(150, 252, 111), 3);
-        relive->setPosition(cs.width / 2, 158);
+        // White on a dark green shadow: the green text of old vanished into the green button.
+        pricedCaption(relive, getTextByKey("buy_relive"), 32, eng::Color3B::white(), eng::Color3B(30, 80, 10),
+                      relivePrice(), 3);
+        relive->setPosition(cs.width / 2, kReliveY);
         relive->setScale(1.2f);
         relive->setHandler([this](ui::Button*) { onReliveBtnClicked(); });
         content->addChild(relive, 2, kReliveTag);
     }
     if (ui::Button* skip = screens::button("ui/skip.png", "ui/skip_pressed.png", prio)) {
         skip->m_clickSound = 2;
-        captionOn(skip, getTextByKey("skip"), 24, eng::Color3B(109, 73, 2), eng::Color3B(253, 241, 164), 2);
-        skip->setPosition(cs.width / 2, 80);
-        skip->setScale(1.5f);
+        pricedCaption(skip, getTextByKey("skip"), 22, eng::Color3B(109, 73, 2), eng::Color3B(253, 241, 164),
+                      skipPrice(), 2);
+        skip->setPosition(cs.width / 2, kSkipY);
+        skip->setScale(1.3f);
         skip->setHandler([this](ui::Button*) { onSkipBtnClicked(); });
         content->addChild(skip, 2, kSkipTag);
     }
@@ -122,7 +154,10 @@ bool GameOverAndPanel::init(int touchPriority) {
     if (relive && !store->getBoolForKey(kReliveGuideKey, false)) {
         m_finger = screens::image("ui/finger.png");
         m_finger->setAnchorPoint(eng::Vec2(0.2f, 0.8f));
-        m_finger->setPosition(relive->getPosition());
+        // On the button's right end, pointing at it without hiding its caption.
+        m_finger->setPosition(
+            relive->getPositionX() + relive->getContentSize().width * relive->getScale() / 2 - 30,
+            relive->getPositionY());
         content->addChild(m_finger, 3, kFingerTag);
         m_finger->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::ScaleTo::create(0.5f, 0.6f), eng::ScaleTo::create(0.5f, 1.0f))));

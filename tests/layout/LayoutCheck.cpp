@@ -278,6 +278,13 @@ bool isAncestor(const eng::Node* a, const eng::Node* n) {
     return false;
 }
 
+// The button a node is or belongs to (its caption), or null.
+const eng::Node* buttonOf(const eng::Node* n) {
+    for (; n; n = n->getParent())
+        if (dynamic_cast<const ui::Button*>(n) || dynamic_cast<const ImageButton*>(n)) return n;
+    return nullptr;
+}
+
 std::string name(const Item& i) {
     return i.kind == Item::kLabel ? "label \"" + i.text + "\"" : "button";
 }
@@ -328,6 +335,16 @@ std::vector<std::string> checkScreen(eng::Node* root, const std::string& lang) {
             out.push_back(name(i) + " runs off the screen " + describe(i.box));
         if (i.card) {
             Box card = cardBox(i.card);
+            // A corner button (a close cross, the free-coins badge, a dialog's OK in the rim) may
+            // overhang its card by up to half its own size, its caption with it; the screen check
+            // above still holds it inside the screen.
+            if (const eng::Node* b = buttonOf(i.node); b && !card.empty()) {
+                const Box own = worldBox(b);
+                card.minX -= own.width() / 2;
+                card.maxX += own.width() / 2;
+                card.minY -= own.height() / 2;
+                card.maxY += own.height() / 2;
+            }
             if (!card.empty() && !inside(i.box, card))
                 out.push_back(name(i) + " sticks out of its card " + describe(i.box) + " card " +
                               describe(card));

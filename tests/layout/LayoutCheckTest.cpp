@@ -75,6 +75,32 @@ TEST_F(LayoutCheckTest, OverlappingLabelsAndALabelHalfOverAButtonAreFound) {
     EXPECT_TRUE(has(layout::checkScreen(root.get(), "en"), "label \"Skip this\" lies over a button"));
 }
 
+TEST_F(LayoutCheckTest, ACornerButtonMayOverhangItsCardByHalfItsSizeButNotLeaveTheScreen) {
+    eng::Node* face = eng::Node::create();
+    face->setContentSize(eng::Size(60, 60));
+    ui::Button* close = ui::Button::create(face, nullptr, nullptr);
+    close->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    card->addChild(close);
+    struct Case {
+        eng::Vec2 at;  // in the card, which is 400 x 300 at (120, 400)
+        bool fine;
+    } cases[] = {
+        {{380, 280}, true},   // in the corner, wholly on the card
+        {{400, 300}, true},   // centred on the corner: half of it overhangs
+        {{420, 300}, false},  // more than half over the right edge
+        {{400, 325}, false},  // more than half over the top edge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+        close->setPosition(c.at);
+        EXPECT_EQ(has(layout::checkScreen(root.get(), "en"), "button sticks out of its card"), !c.fine);
+    }
+    // Inside its overhang but off the screen is still wrong.
+    card->setPosition(250, 400);
+    close->setPosition(400, 300);
+    EXPECT_TRUE(has(layout::checkScreen(root.get(), "en"), "button runs off the screen"));
+}
+
 TEST_F(LayoutCheckTest, TextCutByItsBoxIsFound) {
     eng::LabelTTF* l = eng::LabelTTF::create("Best score 10975. A replay costs 1 stones", "", 24,
                                              eng::Size(300, 30), eng::TextAlign::Left);

@@ -3,7 +3,9 @@
 // the retry tip and the level 1 tutorial card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include <functional>
 
@@ -36,6 +38,7 @@
 #include "screens/TipNode.h"
 #include "screens/UILayer.h"
 #include "ui/Button.h"
+#include "ui/ShadowLabel.h"
 
 using screentest::findIn;
 using screentest::ScreenTest;
@@ -261,6 +264,66 @@ TEST_F(PanelsTest, TheLossHintAndExtraButtonFollowWhatTheStonesCover) {
     setRemoteParams("");
     setStones(0);
     EXPECT_EQ(GameOverAndPanel::create(-21)->getExtraButton(), nullptr);
+}
+
+namespace {
+
+// The texts of the shadow labels under a node, in tree order, joined by spaces.
+std::string captionOf(eng::Node* node) {
+    std::string out;
+    if (auto* l = dynamic_cast<ui::ShadowLabel*>(node)) out = l->getString();
+    for (eng::Node* c : node->getChildren()) {
+        std::string more = captionOf(c);
+        if (!more.empty()) out += (out.empty() ? "" : " ") + more;
+    }
+    return out;
+}
+
+// A node's content rectangle in window coordinates (no node here is turned).
+eng::Rect worldRect(const eng::Node* n) {
+    const eng::Vec2 a = n->convertToWorldSpace(eng::Vec2(0, 0));
+    const eng::Vec2 b =
+        n->convertToWorldSpace(eng::Vec2(n->getContentSize().width, n->getContentSize().height));
+    return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+bool meet(const eng::Rect& a, const eng::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+}  // namespace
+
+TEST_F(PanelsTest, TheLossButtonsShowTheirPricesAndTheFingerLeavesTheReviveTextReadable) {
+    struct Case {
+        std::string params;
+        const char* relive;
+        const char* skip;
+    } cases[] = {
+        {"", "Revive 2", "Skip 1"},
+        {"reliveStones=5\nskipStones=3\n", "Revive 5", "Skip 3"},
+    };
+    setStones(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params);
+        setRemoteParams(c.params);
+        auto* panel = GameOverAndPanel::create(-21);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(captionOf(button(panel->getContent(), GameOverAndPanel::kReliveTag)), c.relive);
+        EXPECT_EQ(captionOf(button(panel->getContent(), GameOverAndPanel::kSkipTag)), c.skip);
+    }
+    setRemoteParams("");
+    Singleton<UserDefultUtil>::getInstance()->setBoolForKey("relive_guide", false);
+    GameOverAndPanel* panel = lose(2);
+    ui::Button* relive = button(panel->getContent(), GameOverAndPanel::kReliveTag);
+    ui::Button* skip = button(panel->getContent(), GameOverAndPanel::kSkipTag);
+    ASSERT_NE(panel->getFinger(), nullptr);
+    ui::ShadowLabel* word = findIn<ui::ShadowLabel>(relive);
+    ASSERT_NE(word, nullptr);
+    EXPECT_FALSE(meet(worldRect(word), worldRect(panel->getFinger())))
+        << "the guide finger hides the word Revive";
+    const eng::Rect r = worldRect(relive), k = worldRect(skip);
+    EXPECT_GT(r.getMinY() - k.getMaxY(), 20.0f) << "skip is jammed under revive";
 }
 
 TEST_F(PanelsTest, ReliveChargesItsPriceAfterThePanelHasClosed) {
