@@ -138,6 +138,7 @@ void Director::step(float dt) {
         m_renderer->clear(Color4B(0, 0, 0, 255));
         m_renderer->resetDrawCalls();
         if (m_running) m_running->visit(*m_renderer, Affine::identity());
+        if (m_overlay) m_overlay(*m_renderer);
         if (m_present) m_present();
     }
     AutoreleasePool::shared().drain();

@@ -85,6 +85,8 @@ public:
 
     // Called after each frame is drawn (the host presents it).
     void setPresentHook(std::function<void()> hook) { m_present = std::move(hook); }
+    // Drawn over the running scene every frame (the key focus ring); kept across reset().
+    void setOverlay(std::function<void(Renderer&)> draw) { m_overlay = std::move(draw); }
     // Drops the scene, every schedule, action and delegate (tests start clean).
     void reset();
 
@@ -110,6 +112,7 @@ private:
     unsigned m_frames = 0;
     float m_lastDt = 0;
     std::function<void()> m_present;
+    std::function<void(Renderer&)> m_overlay;
 };
 
 }  // namespace eng

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/base/Log.h"
 #include "engine/resource/FileUtils.h"
 
@@ -21,6 +25,25 @@ float clamp01(float v) {
     return std::min(1.0f, std::max(0.0f, v));
 }
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA prints its own lines to the terminal when it finds no card; the one line that matters is
+// ours below. SDL opens the same library later and the handler stays in force for it.
+void quietSoundLibrary() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);  // kept open for the run
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set) set(&ignoreAlsa);
+#endif
+}
+
 }  // namespace
 
 AudioEngine& AudioEngine::getInstance() {
@@ -35,6 +58,7 @@ AudioEngine::~AudioEngine() {
 bool AudioEngine::init() {
     if (m_tried) return !m_silent;
     m_tried = true;
+    quietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logLine("audio: no audio device (%s); running silently", SDL_GetError());
         m_silent = true;
@@ -50,8 +74,8 @@ bool AudioEngine::init() {
     }
     m_mixerOpen = true;
     Mix_AllocateChannels(kChannels);
-    Mix_VolumeMusic(mixerVolume(m_musicVolume));
-    Mix_Volume(-1, mixerVolume(m_effectsVolume));
+    Mix_VolumeMusic(mixerVolume(m_muted ? 0.0f : m_musicVolume));
+    Mix_Volume(-1, mixerVolume(m_muted ? 0.0f : m_effectsVolume));
     return true;
 }
 
@@ -100,7 +124,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
         logLine("audio: cannot load music \"%s\": %s", path.c_str(), Mix_GetError());
         return;
     }
-    Mix_VolumeMusic(mixerVolume(m_musicVolume));
+    Mix_VolumeMusic(mixerVolume(m_muted ? 0.0f : m_musicVolume));
     if (Mix_PlayMusic(m_music, loop ? -1 : 1) != 0) {
         logLine("audio: cannot play music \"%s\": %s", path.c_str(), Mix_GetError());
         freeMusic();
@@ -131,7 +155,7 @@ bool AudioEngine::isBackgroundMusicPlaying() {
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     m_musicVolume = clamp01(volume);
-    if (ready()) Mix_VolumeMusic(mixerVolume(m_musicVolume));
+    if (ready()) Mix_VolumeMusic(mixerVolume(m_muted ? 0.0f : m_musicVolume));
 }
 
 Mix_Chunk* AudioEngine::chunkFor(const std::string& fullPath) {
@@ -184,7 +208,7 @@ unsigned int AudioEngine::playEffect(const std::string& file, bool loop) {
         logDebug("audio: no free channel for \"%s\"", path.c_str());
         return 0;
     }
-    Mix_Volume(channel, mixerVolume(m_effectsVolume));
+    Mix_Volume(channel, mixerVolume(m_muted ? 0.0f : m_effectsVolume));
     unsigned int id = m_nextId++;
     m_playing[id] = {channel, chunk};
     return id;
@@ -214,9 +238,16 @@ void AudioEngine::resumeAllEffects() {
     m_effectsPaused = false;
 }
 
+void AudioEngine::setMuted(bool muted) {
+    m_muted = muted;
+    if (!ready()) return;
+    Mix_VolumeMusic(mixerVolume(m_muted ? 0.0f : m_musicVolume));
+    Mix_Volume(-1, mixerVolume(m_muted ? 0.0f : m_effectsVolume));
+}
+
 void AudioEngine::setEffectsVolume(float volume) {
     m_effectsVolume = clamp01(volume);
-    if (ready()) Mix_Volume(-1, mixerVolume(m_effectsVolume));
+    if (ready()) Mix_Volume(-1, mixerVolume(m_muted ? 0.0f : m_effectsVolume));
 }
 
 }  // namespace eng

@@ -47,6 +47,9 @@ public:
     void resumeAllEffects();
     bool areEffectsPaused() const { return m_effectsPaused; }
     float getEffectsVolume() const { return m_effectsVolume; }
+    // Silences music and effects while on; the volumes stay as they were set.
+    void setMuted(bool muted);
+    bool isMuted() const { return m_muted; }
     void setEffectsVolume(float volume);
 
 private:
@@ -63,7 +66,8 @@ private:
     bool m_tried = false, m_silent = false, m_mixerOpen = false;
     Mix_Music* m_music = nullptr;
     bool m_musicPlaying = false;
-    bool m_effectsPaused = false;  // requested and not stopped: the state kept when silent
+    bool m_effectsPaused = false;
+    bool m_muted = false;  // requested and not stopped: the state kept when silent
     float m_musicVolume = 1.0f, m_effectsVolume = 1.0f;
     std::map<std::string, Mix_Chunk*> m_chunks;  // by full path
     std::map<unsigned int, Playing> m_playing;

@@ -28,12 +28,13 @@ void TouchDispatcher::insert(std::shared_ptr<Handler> h) {
     m_handlers.insert(it, std::move(h));
 }
 
-void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallows) {
+void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallows, bool modal) {
     if (!d) return;
     auto h = std::make_shared<Handler>();
     h->targeted = d;
     h->priority = priority;
     h->swallows = swallows;
+    h->modal = modal && swallows;
     h->order = m_order++;
     if (m_depth > 0) {
         m_toRemove.erase(std::remove(m_toRemove.begin(), m_toRemove.end(), d), m_toRemove.end());
@@ -105,6 +106,13 @@ void TouchDispatcher::applyPending() {
         removeKey(h->key());
         insert(h);
     }
+}
+
+std::vector<TouchDispatcher::TargetedEntry> TouchDispatcher::targetedInOrder() const {
+    std::vector<TargetedEntry> out;
+    for (auto& h : m_handlers)
+        if (h->targeted && !h->removed) out.push_back({h->targeted, h->modal});
+    return out;
 }
 
 void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) {

@@ -32,7 +32,9 @@ public:
 
 class TouchDispatcher {
 public:
-    void addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallows);
+    // A modal delegate claims every touch that reaches it (a dialog, a panel's mask): nothing
+    // served after it can be reached by a tap, which is what the key focus goes by.
+    void addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallows, bool modal = false);
     void addStandardDelegate(StandardTouchDelegate* d, int priority);
     // Typed, so that a node handing over `this` converts to its delegate part: the delegate's
     // address, not the node's, is what was registered.
@@ -41,6 +43,13 @@ public:
     void removeAllDelegates();
     bool hasDelegate(const TargetedTouchDelegate* d) const { return hasKey(d); }
     bool hasDelegate(const StandardTouchDelegate* d) const { return hasKey(d); }
+
+    struct TargetedEntry {
+        const TargetedTouchDelegate* delegate;
+        bool modal;
+    };
+    // The live targeted delegates in the order a touch is served to them.
+    std::vector<TargetedEntry> targetedInOrder() const;
 
     // While off (during a scene transition) touches are dropped.
     void setDispatchEvents(bool on) { m_enabled = on; }
@@ -61,6 +70,7 @@ private:
         int priority = 0;
         unsigned order = 0;
         bool swallows = false;
+        bool modal = false;
         bool removed = false;
         std::vector<Touch*> claimed;
         const void* key() const {

@@ -9,6 +9,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/input/Keys.h"
 #include "engine/platform/HostTouches.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -19,6 +20,13 @@ namespace {
 
 constexpr int kMouseTouchId = 0;
 constexpr int kFingerTouchBase = 1000;
+// The left stick counts as pushed past about a third of its travel and as let go below a
+// quarter, so a stick resting near the edge of the dead zone does not flicker.
+constexpr int kStickOn = 11000, kStickOff = 8000;
+
+static_assert(keys::kRight == SDLK_RIGHT && keys::kLeft == SDLK_LEFT && keys::kDown == SDLK_DOWN &&
+              keys::kUp == SDLK_UP && keys::kReturn == SDLK_RETURN && keys::kKeypadEnter == SDLK_KP_ENTER &&
+              keys::kSpace == SDLK_SPACE && keys::kPause == SDLK_PAUSE && keys::kMute == SDLK_m);
 
 }  // namespace
 
@@ -30,7 +38,12 @@ Host::~Host() {
 
 bool Host::open(const HostOptions& opts) {
     m_headless = opts.headless;
-    if (m_headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (m_headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // No sound device is looked for: the mixer runs on SDL's silent driver.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        logLine("audio: headless, so no sound device is used");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
         logLine("cannot start the video system: %s", SDL_GetError());
         return false;
@@ -53,12 +66,18 @@ bool Host::open(const HostOptions& opts) {
         }
         m_sdl = SDL_CreateSoftwareRenderer(m_surface);
     } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (opts.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         m_window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    opts.width, opts.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    opts.windowedWidth > 0 ? opts.windowedWidth : opts.width,
+                                    opts.windowedHeight > 0 ? opts.windowedHeight : opts.height, flags);
         if (!m_window) {
             logLine("cannot open a window: %s", SDL_GetError());
             return false;
         }
+        m_fullscreen = opts.fullscreen;
+        m_windowedW = opts.windowedWidth > 0 ? opts.windowedWidth : opts.width;
+        m_windowedH = opts.windowedHeight > 0 ? opts.windowedHeight : opts.height;
         m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!m_sdl) {
             logLine("no hardware renderer (%s); using the software renderer", SDL_GetError());
@@ -201,7 +220,11 @@ void Host::handle(const SDL_Event& e) {
         case SDL_KEYUP: {
             SDL_Keycode k = e.key.keysym.sym;
             bool down = e.type == SDL_KEYDOWN;
-            if (down && !e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)) {
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && alt)) {
+                if (down && !e.key.repeat) toggleFullscreen();
+            } else if (down && !e.key.repeat &&
+                       (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)) {
                 d->getKeypadDispatcher()->dispatchBack();
             } else if (down && !e.key.repeat && (k == SDLK_F2 || k == SDLK_MENU)) {
                 d->getKeypadDispatcher()->dispatchMenu();
@@ -210,14 +233,41 @@ void Host::handle(const SDL_Event& e) {
             }
             break;
         }
-        // A gamepad's d-pad arrives as the arrow keys, so it steers wherever the arrows do.
+        // A gamepad arrives as keys: the d-pad and the left stick as the arrows (so they steer and
+        // move the focus wherever the arrows do), A as Enter, B as Back, Start as Pause. Pads
+        // plugged in or pulled out while the game runs are opened and closed as they come.
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which);
+            if (SDL_IsGameController(e.cdevice.which)) {
+                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                    logLine("gamepad: %s",
+                            SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "connected");
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
+                SDL_GameControllerClose(pad);
+                logLine("gamepad: disconnected");
+            }
+            stickTo(0, 0);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickTo(e.caxis.value, m_stickY);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickTo(m_stickX, e.caxis.value);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             SDL_Keycode k = 0;
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_A:
+                    k = SDLK_RETURN;
+                    break;
+                case SDL_CONTROLLER_BUTTON_START:
+                    k = SDLK_PAUSE;
+                    break;
+                case SDL_CONTROLLER_BUTTON_B:
+                    if (down) d->getKeypadDispatcher()->dispatchBack();
+                    break;
                 case SDL_CONTROLLER_BUTTON_DPAD_UP:
                     k = SDLK_UP;
                     break;
@@ -238,15 +288,21 @@ void Host::handle(const SDL_Event& e) {
             break;
         }
         case SDL_WINDOWEVENT:
-            // A browser tab that is hidden arrives as a hidden window.
-            if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+            // A browser tab that is hidden arrives as a hidden window; another window taking the
+            // keys pauses the game like minimising (a window never focused is never paused).
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_window && !m_fullscreen)
+                SDL_GetWindowSize(m_window, &m_windowedW, &m_windowedH);
+            if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                 e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) &&
                 !m_inBackground) {
                 m_inBackground = true;
                 cancelHostTouches();
                 if (onBackground) onBackground();
             } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                        e.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                       m_inBackground) {
+                        e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                        e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) &&
+                       m_inBackground &&
+                       !(m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED))) {
                 m_inBackground = false;
                 if (onForeground) onForeground();
             }
@@ -267,6 +323,53 @@ void Host::handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void Host::stickTo(int x, int y) {
+    // Each axis presses at most one arrow: both together walk diagonally, as two fingers would.
+    auto axis = [](int v, int was) {
+        if (v >= kStickOn || (was > 0 && v >= kStickOff)) return 1;
+        if (v <= -kStickOn || (was < 0 && v <= -kStickOff)) return -1;
+        return 0;
+    };
+    const int nx = axis(x, m_stickDirX), ny = axis(y, m_stickDirY);
+    KeyboardDispatcher* keys = Director::getInstance()->getKeyboardDispatcher();
+    auto change = [keys](int was, int now, int negative, int positive) {
+        if (was == now) return;
+        if (was) keys->dispatch(was < 0 ? negative : positive, false);
+        if (now) keys->dispatch(now < 0 ? negative : positive, true);
+    };
+    change(m_stickDirX, nx, keys::kLeft, keys::kRight);
+    change(m_stickDirY, ny, keys::kUp, keys::kDown);  // SDL's y axis points down
+    m_stickX = x;
+    m_stickY = y;
+    m_stickDirX = nx;
+    m_stickDirY = ny;
+}
+
+bool Host::setFullscreen(bool on) {
+    if (!m_window || on == m_fullscreen) return m_fullscreen == on;
+    if (!on) {
+        if (SDL_SetWindowFullscreen(m_window, 0) != 0) return false;
+        SDL_SetWindowSize(m_window, m_windowedW, m_windowedH);
+    } else {
+        SDL_GetWindowSize(m_window, &m_windowedW, &m_windowedH);
+        if (SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            logLine("cannot go fullscreen: %s", SDL_GetError());
+            return false;
+        }
+    }
+    m_fullscreen = on;
+    return true;
+}
+
+void Host::toggleFullscreen() {
+    setFullscreen(!m_fullscreen);
+}
+
+void Host::windowedSize(int& w, int& h) const {
+    w = m_windowedW;
+    h = m_windowedH;
 }
 
 }  // namespace eng

@@ -28,6 +28,9 @@ struct HostOptions {
     int width = 768;  // window (frame) size in pixels
     int height = 1366;
     std::string title = "Glimmer Dash";
+    bool fullscreen = false;  // desktop fullscreen from the start (a window only)
+    // The window's size when it leaves fullscreen (0: width x height).
+    int windowedWidth = 0, windowedHeight = 0;
 };
 
 class Host {
@@ -51,7 +54,16 @@ public:
     int frameWidth() const { return m_frameW; }
     int frameHeight() const { return m_frameH; }
 
-    // Called on minimise/restore (the app's background and foreground).
+    // Desktop fullscreen: the frame keeps its size and is scaled to the screen, letterboxed.
+    // False when the window manager refused (then nothing changed).
+    bool setFullscreen(bool on);
+    void toggleFullscreen();
+    bool isFullscreen() const { return m_fullscreen; }
+    // The window's size when not fullscreen (what a next start opens at).
+    void windowedSize(int& w, int& h) const;
+
+    // Called on minimise/restore and on losing/regaining the keys (the app's background and
+    // foreground).
     std::function<void()> onBackground, onForeground;
 
     Renderer* getRenderer() const { return m_renderer.get(); }
@@ -59,11 +71,16 @@ public:
 private:
     void handle(const SDL_Event& e);
     void ensureFrameTarget();
+    void stickTo(int x, int y);
 
     bool m_headless = false;
     bool m_quit = false;
     bool m_inBackground = false;
     bool m_mouseDown = false;
+    bool m_fullscreen = false;
+    int m_windowedW = 0, m_windowedH = 0;
+    int m_stickX = 0, m_stickY = 0;        // the left stick's last position
+    int m_stickDirX = 0, m_stickDirY = 0;  // -1, 0 or 1: the arrow it presses
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdl = nullptr;
     SDL_Surface* m_surface = nullptr;

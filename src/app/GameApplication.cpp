@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "action/EventDispatcher.h"
+#include "app/KeyShortcuts.h"
 #include "app/MainScene.h"
 #include "app/PreScene.h"
 #include "app/SaveNotice.h"
@@ -70,6 +71,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     installShellHooks();
     // The level map and the panels around a level.
     installScreens();
+    // Keys and a gamepad reach every screen's buttons.
+    installKeyShortcuts();
     // Rewards a killed run had not yet credited.
     PlatformUtil::resumePendingCredits();
 

@@ -144,7 +144,7 @@ ui::Button* StartLayer::getButton(ButtonTag tag) const {
 void StartLayer::onEnter() {
     eng::Node::onEnter();
     eng::Director* d = eng::Director::getInstance();
-    d->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+    d->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true, true);
     d->getKeypadDispatcher()->addDelegate(this);
     if (GameConfig::shareConfig()->getIsInReview()) PlatformUtil::openStartLayerAd();
     Analytics::getInstance()->beginPage(kPageName);

@@ -1,17 +1,17 @@
 // Touches on the controls and the pause button, the Back key, and the desktop's keys, which press
 // the direction buttons as extra fingers.
 #include "engine/app/Director.h"
+#include "engine/input/Keys.h"
 #include "engine/render/Sprite.h"
 #include "play/OperateMenuNode.h"
 #include "play/PassView.h"
+#include "play/PassViewHooks.h"
 
 using eng::Vec2;
 
 namespace {
-// Raw key codes of the arrow keys (SDL's scancode-based codes) and the WASD letters.
-constexpr int kScancodeBit = 1 << 30;
-constexpr int kKeyRight = kScancodeBit | 79, kKeyLeft = kScancodeBit | 80, kKeyDown = kScancodeBit | 81,
-              kKeyUp = kScancodeBit | 82;
+constexpr int kKeyRight = eng::keys::kRight, kKeyLeft = eng::keys::kLeft, kKeyDown = eng::keys::kDown,
+              kKeyUp = eng::keys::kUp;
 
 unsigned bitForKey(int key) {
     switch (key) {
@@ -118,11 +118,20 @@ unsigned PassView::heldMask() const {
 }
 
 bool PassView::onKey(int key, bool down) {
+    const int modal = PassViewHooks::get().modalPanelCount ? PassViewHooks::get().modalPanelCount() : 0;
+    if (key == eng::keys::kPause) {
+        // A gamepad's Start: pauses a level in play, like its pause button.
+        if (down && !m_ended && m_runState == 0 && modal == 0) pauseGame();
+        return true;
+    }
     unsigned bit = bitForKey(key);
     if (!bit) return false;
+    // While a panel is up the arrows move the key focus on it; a key let go still lifts its finger.
+    const bool panelUp = modal > 0 || m_runState == 1;
+    if (down && panelUp) return false;
     unsigned mask = down ? (m_keyMask | bit) : (m_keyMask & ~bit);
-    if (mask == m_keyMask) return true;
+    if (mask == m_keyMask) return !panelUp;
     m_keyMask = mask;
     m_keys.setHeld(mask, [this](unsigned b) { return buttonCentreForBit(b); });
-    return true;
+    return !panelUp;
 }

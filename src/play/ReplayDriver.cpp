@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 #include "play/OperateMenuNode.h"
 #include "play/PassView.h"
 
@@ -22,6 +23,14 @@ void ReplayDriver::feed(long frame) {
                 break;
             case ReplayEvent::kBack:
                 eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
+                break;
+            case ReplayEvent::kKey:
+            case ReplayEvent::kPad:
+            case ReplayEvent::kStick:
+                if (m_deviceSink)
+                    m_deviceSink(e);
+                else
+                    eng::logLine("replay: frame %ld: keys and pads need the desktop host; skipped", e.frame);
                 break;
         }
     }

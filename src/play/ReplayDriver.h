@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "engine/input/TouchDispatcher.h"
 #include "play/ReplayScript.h"
@@ -12,6 +13,10 @@
 class ReplayDriver {
 public:
     explicit ReplayDriver(const ReplayScript& script) : m_script(script) {}
+
+    // Where key, pad and stick lines go: the host turns them into its own input events, so they
+    // take the path a real key takes. Without one they are skipped with a log line.
+    std::function<void(const ReplayEvent&)> m_deviceSink;
 
     // Feeds the events of `frame` (call once per frame, frames counted from 0, before stepping).
     void feed(long frame);

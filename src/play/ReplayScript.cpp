@@ -71,11 +71,27 @@ bool ReplayScript::parse(const std::string& text, std::string& error) {
             e.kind = ReplayEvent::kTap;
             if (!parseNumber(w[2], e.point.x) || !parseNumber(w[3], e.point.y))
                 return fail("a tap needs two numbers");
+        } else if ((w.size() == 3 || w.size() == 4) && (w[1] == "key" || w[1] == "pad")) {
+            e.kind = w[1] == "key" ? ReplayEvent::kKey : ReplayEvent::kPad;
+            e.name = w[2];
+            if (w.size() == 4 && w[3] == "down")
+                e.press = ReplayEvent::kDown;
+            else if (w.size() == 4 && w[3] == "up")
+                e.press = ReplayEvent::kUp;
+            else if (w.size() == 4)
+                return fail("a " + w[1] + " is pressed \"down\" or let go \"up\", not \"" + w[3] + "\"");
+        } else if (w.size() == 4 && w[1] == "stick") {
+            e.kind = ReplayEvent::kStick;
+            if (!parseNumber(w[2], e.point.x) || !parseNumber(w[3], e.point.y) || e.point.x < -1 ||
+                e.point.x > 1 || e.point.y < -1 || e.point.y > 1)
+                return fail("a stick needs two numbers from -1 to 1");
         } else if (w.size() == 2) {
             e.kind = ReplayEvent::kHeld;
             if (!parseHeld(w[1], e.held)) return fail("\"" + w[1] + "\" is not a set of U, D, L, R or -");
         } else {
-            return fail("expected \"<frame> <held>\", \"<frame> tap <x> <y>\" or \"<frame> back\"");
+            return fail(
+                "expected \"<frame> <held>\", \"<frame> tap <x> <y>\", \"<frame> back\", \"<frame> key "
+                "<name>\", \"<frame> pad <button>\" or \"<frame> stick <x> <y>\"");
         }
         m_events.push_back(e);
     }
@@ -116,6 +132,17 @@ std::string ReplayScript::toText() const {
                 break;
             case ReplayEvent::kBack:
                 std::snprintf(buf, sizeof buf, "%ld back\n", e.frame);
+                break;
+            case ReplayEvent::kKey:
+            case ReplayEvent::kPad:
+                std::snprintf(buf, sizeof buf, "%ld %s %.40s%s\n", e.frame,
+                              e.kind == ReplayEvent::kKey ? "key" : "pad", e.name.c_str(),
+                              e.press == ReplayEvent::kDown ? " down"
+                              : e.press == ReplayEvent::kUp ? " up"
+                                                            : "");
+                break;
+            case ReplayEvent::kStick:
+                std::snprintf(buf, sizeof buf, "%ld stick %g %g\n", e.frame, e.point.x, e.point.y);
                 break;
         }
         out += buf;

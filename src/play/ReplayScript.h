@@ -2,6 +2,10 @@
 //   <frame> <held>      held direction buttons from that frame on: letters U D L R, or '-'
 //   <frame> tap <x> <y> a tap at a point in design coordinates
 //   <frame> back        the Back key
+//   <frame> key <name> [down|up]  a key of the keyboard, pressed and let go in that frame
+//                       unless down or up is given (names as the host knows them, '_' for a space)
+//   <frame> pad <button> [down|up]  a gamepad button (a, b, start, dpup, ...), the same way
+//   <frame> stick <x> <y>  the left stick from that frame on, each -1 to 1
 // Frame 0 is the first frame with the level view (or the main scene) on stage.
 #pragma once
 
@@ -11,11 +15,14 @@
 #include "engine/base/Types.h"
 
 struct ReplayEvent {
-    enum Kind { kHeld, kTap, kBack };
+    enum Kind { kHeld, kTap, kBack, kKey, kPad, kStick };
+    enum Press { kDownAndUp, kDown, kUp };
     long frame = 0;
     Kind kind = kHeld;
     unsigned held = 0;  // VirtualFingers bits
-    eng::Vec2 point;
+    eng::Vec2 point;    // a tap's point or the stick's position
+    std::string name;   // the key or the button
+    Press press = kDownAndUp;
 };
 
 class ReplayScript {

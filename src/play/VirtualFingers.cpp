@@ -1,6 +1,7 @@
 #include "play/VirtualFingers.h"
 
 #include "engine/app/Director.h"
+#include "ui/FocusRing.h"
 
 namespace {
 
@@ -55,3 +56,7 @@ void VirtualFingers::tap(const eng::Vec2& point) {
     dispatcher()->touchesBegan({t.get()});
     dispatcher()->touchesEnded({t.get()});
 }
+
+// The key focus's finger and these are the fingers that keep its ring shown.
+static_assert(ui::FocusRing::kFingerId < VirtualFingers::kFirstId &&
+              ui::FocusRing::kLastKeyFingerId == VirtualFingers::kLastId);

@@ -1,6 +1,7 @@
 #include "screens/PassIconView.h"
 
 #include "engine/action/Composite.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/Animate.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/Sprite.h"
@@ -93,4 +94,14 @@ void PassIconView::onExit() {
         m_observing = false;
     }
     eng::Node::onExit();
+}
+
+bool PassIconView::canTakeFocus() const {
+    return m_pass && m_pass->isOpen();
+}
+
+const eng::TargetedTouchDelegate* PassIconView::focusDelegate() const {
+    for (const eng::Node* n = getParent(); n; n = n->getParent())
+        if (auto* d = dynamic_cast<const eng::TargetedTouchDelegate*>(n)) return d;
+    return nullptr;
 }

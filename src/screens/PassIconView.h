@@ -5,10 +5,11 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "model/IPassView.h"
+#include "ui/Focusable.h"
 
 class GamePass;
 
-class PassIconView : public eng::Node, public IPassView {
+class PassIconView : public eng::Node, public IPassView, public ui::Focusable {
 public:
     // Null for an id of 0 or less, or one the roster has no level for.
     static PassIconView* create(int passId);
@@ -19,6 +20,10 @@ public:
 
     void onPassOpened() override;
     void onPassPassed() override {}
+
+    // An open level's icon takes the key focus; the map around it takes the tap.
+    bool canTakeFocus() const override;
+    const eng::TargetedTouchDelegate* focusDelegate() const override;
 
     void onEnter() override;
     void onExit() override;

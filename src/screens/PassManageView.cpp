@@ -225,7 +225,7 @@ void PassManageView::onEnter() {
     eng::Director* director = eng::Director::getInstance();
     if (!m_registered) {
         Singleton<GamePassManager>::getInstance()->addView(this);
-        director->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+        director->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true, true);
         director->getKeypadDispatcher()->addDelegate(this);
         m_registered = true;
     }

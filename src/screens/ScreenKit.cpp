@@ -177,7 +177,7 @@ void ModalMark::leave() {
 
 bool TouchClaim::claim(eng::TargetedTouchDelegate* panel, int touchPriority) {
     if (m_claimed) return false;
-    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(panel, touchPriority, true);
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(panel, touchPriority, true, true);
     m_claimed = true;
     return true;
 }

@@ -169,7 +169,7 @@ void Dialog::countDownEnd() {
 
 void Dialog::onEnter() {
     IActionNode::onEnter();
-    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true, true);
     eng::Director::getInstance()->getKeypadDispatcher()->addDelegate(this);
 }
 

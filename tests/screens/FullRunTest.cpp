@@ -121,6 +121,47 @@ TEST_F(FullRunTest, TheWholeRoadByInputAloneAndBothLevelsWonAfterARestart) {
     EXPECT_EQ(glimmer(m_dir, "--print-profile").out, before.out);
 }
 
+// Keys alone, through the desktop host's own event pump: the key focus carries the title, the
+// map, the start panel and both win panels; the arrows steer.
+TEST_F(FullRunTest, TheWholeRoadByKeysAloneWinsBothLevelsAndGoesHome) {
+    BinaryRun run = glimmer(m_dir, "--replay " GD_TEST_FIXTURES "/screens/whole_road_keys.txt");
+    ASSERT_EQ(run.rc, 0) << run.out;
+    EXPECT_EQ(levelRecords(m_dir), (std::vector<std::string>{"level_start pass_1", "level_finish pass_1",
+                                                             "level_start pass_2", "level_finish pass_2"}));
+    std::ifstream record(m_dir + "/analytics.jsonl");
+    std::stringstream all;
+    all << record.rdbuf();
+    // Home on level 2's win panel went back to the map (it comes on stage a second time).
+    const std::string map = "\"kind\":\"page_begin\",\"page\":\"PassManageScene\"";
+    size_t first = all.str().find(map);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(all.str().find(map, first + 1), std::string::npos) << all.str();
+    BinaryRun profile = glimmer(m_dir, "--print-profile");
+    EXPECT_NE(profile.out.find("level 1 won stars 3 "), std::string::npos) << profile.out;
+    EXPECT_NE(profile.out.find("level 2 won stars 3 "), std::string::npos) << profile.out;
+    EXPECT_NE(profile.out.find("level 3 open"), std::string::npos) << profile.out;
+}
+
+// A gamepad alone: A, the d-pad, the left stick (with its dead zone), Start and B.
+TEST_F(FullRunTest, AGamepadAloneCarriesTheRoadToLevelTwo) {
+    BinaryRun run = glimmer(m_dir, "--replay " GD_TEST_FIXTURES "/screens/whole_road_pad.txt");
+    ASSERT_EQ(run.rc, 0) << run.out;
+    EXPECT_EQ(levelRecords(m_dir),
+              (std::vector<std::string>{"level_start pass_1", "level_finish pass_1", "level_start pass_2"}));
+    BinaryRun profile = glimmer(m_dir, "--print-profile");
+    EXPECT_NE(profile.out.find("level 1 won stars 3 "), std::string::npos) << profile.out;
+}
+
+// A script naming a key or a button that does not exist is refused before the game starts.
+TEST_F(FullRunTest, AnUnknownKeyOrButtonInAScriptIsRefused) {
+    for (const char* line : {"10 key nosuchkey\n", "10 pad z\n", "10 key return sideways\n"}) {
+        std::string script = m_dir + "/bad.txt";
+        std::ofstream(script) << line;
+        BinaryRun run = glimmer(m_dir, "--replay " + script);
+        EXPECT_EQ(run.rc, 2) << line;
+    }
+}
+
 TEST_F(FullRunTest, APauseOrBackOnceALevelHasEndedLeavesTheWholeRoadAsItWas) {
     std::string plainDir = m_dir + "/plain";
     std::filesystem::create_directories(plainDir);

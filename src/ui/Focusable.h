@@ -1,0 +1,20 @@
+// A node the key focus can land on besides the plain buttons (a level icon on the map, say):
+// pressing it taps its centre, so whoever takes a tap there answers as for a finger.
+#pragma once
+
+namespace eng {
+class TargetedTouchDelegate;
+}
+
+namespace ui {
+
+class Focusable {
+public:
+    virtual ~Focusable() = default;
+    // Whether a key press may land here now.
+    virtual bool canTakeFocus() const = 0;
+    // The touch delegate that takes a tap at its centre.
+    virtual const eng::TargetedTouchDelegate* focusDelegate() const = 0;
+};
+
+}  // namespace ui
