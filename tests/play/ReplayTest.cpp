@@ -30,13 +30,56 @@ TEST(ReplayScriptFormat, ReadsHeldSetsTapsAndBack) {
     EXPECT_EQ(again.toText(), s.toText());
 }
 
+TEST(ReplayScriptFormat, ReadsKeysPadButtonsAndTheStick) {
+    ReplayScript s;
+    std::string error;
+    ASSERT_TRUE(
+        s.parse("3 key return\n4 key left_alt down\n5 key right up\n6 pad a\n7 pad start down\n"
+                "8 stick -1 0.25\n",
+                error))
+        << error;
+    ASSERT_EQ(s.events().size(), 6u);
+    struct Want {
+        ReplayEvent::Kind kind;
+        const char* name;
+        ReplayEvent::Press press;
+    } want[] = {{ReplayEvent::kKey, "return", ReplayEvent::kDownAndUp},
+                {ReplayEvent::kKey, "left_alt", ReplayEvent::kDown},
+                {ReplayEvent::kKey, "right", ReplayEvent::kUp},
+                {ReplayEvent::kPad, "a", ReplayEvent::kDownAndUp},
+                {ReplayEvent::kPad, "start", ReplayEvent::kDown}};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(s.events()[i].kind, want[i].kind) << i;
+        EXPECT_EQ(s.events()[i].name, want[i].name) << i;
+        EXPECT_EQ(s.events()[i].press, want[i].press) << i;
+    }
+    EXPECT_EQ(s.events()[5].kind, ReplayEvent::kStick);
+    EXPECT_FLOAT_EQ(s.events()[5].point.x, -1.0f);
+    EXPECT_FLOAT_EQ(s.events()[5].point.y, 0.25f);
+    ReplayScript again;
+    ASSERT_TRUE(again.parse(s.toText(), error)) << "what it writes it reads: " << error;
+    EXPECT_EQ(again.toText(), s.toText());
+}
+
 TEST(ReplayScriptFormat, RejectsBadLinesNamingThem) {
     struct Case {
         const char* text;
         const char* where;
     } cases[] = {
-        {"10 X\n", "line 1"},    {"10 U\n5 D\n", "line 2"}, {"-1 U\n", "line 1"},  {"ten U\n", "line 1"},
-        {"1 tap 5\n", "line 1"}, {"1 tap a b\n", "line 1"}, {"1 U D\n", "line 1"}, {"0 -\n1 u\n", "line 2"},
+        {"10 X\n", "line 1"},
+        {"10 U\n5 D\n", "line 2"},
+        {"-1 U\n", "line 1"},
+        {"ten U\n", "line 1"},
+        {"1 tap 5\n", "line 1"},
+        {"1 tap a b\n", "line 1"},
+        {"1 U D\n", "line 1"},
+        {"0 -\n1 u\n", "line 2"},
+        {"1 key\n", "line 1"},
+        {"1 key a sideways\n", "line 1"},
+        {"0 -\n1 pad a b c\n", "line 2"},
+        {"1 stick 2 0\n", "line 1"},
+        {"1 stick 0\n", "line 1"},
+        {"1 stick x 0\n", "line 1"},
     };
     for (const Case& c : cases) {
         ReplayScript s;
