@@ -51,6 +51,14 @@ bool Host::open(const HostOptions& opts) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Director* d = Director::getInstance();
     Size frame(static_cast<float>(opts.width), static_cast<float>(opts.height));
+    // Fullscreen from the start: the window's shape as large as the screen holds it, so the
+    // design rule gives the window's design at the screen's sharpness.
+    SDL_DisplayMode screen;
+    if (!m_headless && opts.fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0 && screen.w > 0 &&
+        screen.h > 0) {
+        float s = std::min(screen.w / frame.width, screen.h / frame.height);
+        frame = Size(std::round(frame.width * s), std::round(frame.height * s));
+    }
     d->setFrameSize(frame);
     Size design = Director::designSizeForFrame(frame);
     d->setDesignResolutionSize(design.width, design.height);
@@ -69,15 +77,14 @@ bool Host::open(const HostOptions& opts) {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (opts.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         m_window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    opts.windowedWidth > 0 ? opts.windowedWidth : opts.width,
-                                    opts.windowedHeight > 0 ? opts.windowedHeight : opts.height, flags);
+                                    opts.width, opts.height, flags);
         if (!m_window) {
             logLine("cannot open a window: %s", SDL_GetError());
             return false;
         }
         m_fullscreen = opts.fullscreen;
-        m_windowedW = opts.windowedWidth > 0 ? opts.windowedWidth : opts.width;
-        m_windowedH = opts.windowedHeight > 0 ? opts.windowedHeight : opts.height;
+        m_windowedW = opts.width;
+        m_windowedH = opts.height;
         m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!m_sdl) {
             logLine("no hardware renderer (%s); using the software renderer", SDL_GetError());

@@ -25,12 +25,10 @@ class Renderer;
 
 struct HostOptions {
     bool headless = false;
-    int width = 768;  // window (frame) size in pixels
+    int width = 768;  // window (frame) size in pixels; fullscreen, the frame is this shape scaled up
     int height = 1366;
     std::string title = "Glimmer Dash";
     bool fullscreen = false;  // desktop fullscreen from the start (a window only)
-    // The window's size when it leaves fullscreen (0: width x height).
-    int windowedWidth = 0, windowedHeight = 0;
 };
 
 class Host {

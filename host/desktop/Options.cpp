@@ -9,6 +9,7 @@ const char* usageText() {
            "  --frames N           quit after N frames\n"
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --window WxH         window size in pixels (the design resolution follows it)\n"
+           "  --fullscreen         start fullscreen (F11 or Alt+Enter switch; both are kept for next time)\n"
            "  --data-dir DIR       where the profile is kept (default ~/.local/share/glimmer-dash)\n"
            "  --assets DIR         the built assets folder (default: found beside the binary)\n"
            "  --lang L             en, zh-Hans or zh-Hant (default from LANG)\n"
@@ -79,6 +80,8 @@ DesktopOptions parseOptions(int argc, char** argv) {
             o.offline = true;
         } else if (!std::strcmp(a, "--print-profile")) {
             o.printProfile = true;
+        } else if (!std::strcmp(a, "--fullscreen")) {
+            o.fullscreen = true;
         } else if (!std::strcmp(a, "--gallery")) {
             o.gallery = true;
         } else if (!std::strcmp(a, "--inspect-map")) {

@@ -8,7 +8,8 @@ struct DesktopOptions {
     bool help = false;
     long frames = -1;  // quit after this many frames; -1 runs until closed
     std::string screenshot;
-    int windowW = 0, windowH = 0;  // 0: a default that fits the screen
+    int windowW = 0, windowH = 0;  // 0: the size kept from the last run, else a default
+    bool fullscreen = false;       // desktop fullscreen from the start
     std::string dataDir;
     std::string assetsDir;
     std::string lang;

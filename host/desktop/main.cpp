@@ -11,6 +11,7 @@
 #include "GameInput.h"
 #include "Options.h"
 #include "ProfileDump.h"
+#include "WindowState.h"
 #include "app/HostEntryPoints.h"
 #include "app/MainScene.h"
 #include "config/SystemUtil.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     bridge.onToast = [](const std::string& text) { MainScene::showToast(text); };
     setJavaBridge(&bridge);
 
+    const WindowState kept = opt.headless ? WindowState() : loadWindowState(fu.getWritablePath());
     eng::HostOptions ho;
     ho.headless = opt.headless;
     if (opt.windowW > 0) {
@@ -126,10 +128,15 @@ int main(int argc, char** argv) {
         // A frame whose visible design area is exactly the 640 x 1366 design.
         ho.width = 640;
         ho.height = 1366;
+    } else if (kept.width > 0) {
+        ho.width = kept.width;
+        ho.height = kept.height;
     } else {
         ho.width = 540;  // a phone-shaped window that fits a laptop screen
         ho.height = 960;
     }
+    // A size asked for on the command line is a window; otherwise the last run's state holds.
+    ho.fullscreen = !opt.headless && (opt.fullscreen || (opt.windowW <= 0 && kept.fullscreen));
     eng::Host host;
     if (!host.open(ho)) return 1;
 
@@ -211,6 +218,12 @@ int main(int argc, char** argv) {
     if (input) input->finish();
     if (!opt.screenshot.empty() && !host.saveScreenshot(opt.screenshot))
         rc = session ? PlaySession::kError : 1;
+    if (!opt.headless) {
+        WindowState left;
+        host.windowedSize(left.width, left.height);
+        left.fullscreen = host.isFullscreen();
+        saveWindowState(fu.getWritablePath(), left);
+    }
     director->reset();
     setJavaBridge(nullptr);
     host.close();
