@@ -367,6 +367,7 @@ bool Host::setFullscreen(bool on) {
         }
     }
     m_fullscreen = on;
+    logLine("window: fullscreen %s", on ? "on" : "off");
     return true;
 }
 

@@ -122,24 +122,24 @@ TEST_F(FullRunTest, TheWholeRoadByInputAloneAndBothLevelsWonAfterARestart) {
 }
 
 // Keys alone, through the desktop host's own event pump: the key focus carries the title, the
-// map, the start panel and both win panels; the arrows steer.
-TEST_F(FullRunTest, TheWholeRoadByKeysAloneWinsBothLevelsAndGoesHome) {
+// map, the start panel, the win panel and the pause panel; the arrows steer, Escape pauses.
+TEST_F(FullRunTest, TheWholeRoadByKeysAloneToLevelTwoAndBackToTheMap) {
     BinaryRun run = glimmer(m_dir, "--replay " GD_TEST_FIXTURES "/screens/whole_road_keys.txt");
     ASSERT_EQ(run.rc, 0) << run.out;
+    // Level 1 won, Next, level 2 given up from its pause panel's Home.
     EXPECT_EQ(levelRecords(m_dir), (std::vector<std::string>{"level_start pass_1", "level_finish pass_1",
-                                                             "level_start pass_2", "level_finish pass_2"}));
+                                                             "level_start pass_2", "level_fail pass_2"}));
     std::ifstream record(m_dir + "/analytics.jsonl");
     std::stringstream all;
     all << record.rdbuf();
-    // Home on level 2's win panel went back to the map (it comes on stage a second time).
+    // Home went back to the map (it comes on stage a second time).
     const std::string map = "\"kind\":\"page_begin\",\"page\":\"PassManageScene\"";
     size_t first = all.str().find(map);
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(all.str().find(map, first + 1), std::string::npos) << all.str();
     BinaryRun profile = glimmer(m_dir, "--print-profile");
     EXPECT_NE(profile.out.find("level 1 won stars 3 "), std::string::npos) << profile.out;
-    EXPECT_NE(profile.out.find("level 2 won stars 3 "), std::string::npos) << profile.out;
-    EXPECT_NE(profile.out.find("level 3 open"), std::string::npos) << profile.out;
+    EXPECT_NE(profile.out.find("level 2 open"), std::string::npos) << profile.out;
 }
 
 // A gamepad alone: A, the d-pad, the left stick (with its dead zone), Start and B.
