@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "LevelTest.h"
 #include "engine/app/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -90,6 +92,79 @@ TEST_F(PassViewControlsTest, AGamepadDpadSteersLikeTheArrowKeys) {
     EXPECT_EQ(view->getDirection(), 0);
     button(SDL_CONTROLLER_BUTTON_A, true);
     EXPECT_EQ(view->getDirection(), 0) << "other buttons do not steer";
+}
+
+// The left stick through the real host: past its dead zone one arrow per axis, held a little
+// below where it started (so a stick resting near the edge does not flicker), both axes for a
+// diagonal.
+TEST_F(PassViewControlsTest, TheLeftStickSteersPastItsDeadZoneInEightDirections) {
+    build();
+    auto stick = [](int x, int y) {
+        for (auto [axis, value] :
+             {std::pair{SDL_CONTROLLER_AXIS_LEFTX, x}, std::pair{SDL_CONTROLLER_AXIS_LEFTY, y}}) {
+            SDL_Event e{};
+            e.type = SDL_CONTROLLERAXISMOTION;
+            e.caxis.axis = static_cast<Uint8>(axis);
+            e.caxis.value = static_cast<Sint16>(value);
+            SDL_PushEvent(&e);
+        }
+        pumpEvents();
+    };
+    struct Step {
+        int x, y, direction;
+    } steps[] = {
+        {7000, -7000, 0},     // inside the dead zone
+        {20000, 0, 4},        // right
+        {20000, -20000, 6},   // right and up (SDL's y points down)
+        {9000, -9000, 6},     // eased back, but not let go
+        {-30000, 32767, 7},   // down-left
+        {0, 32767, 2},        // down
+        {0, 5000, 0},         // let go
+        {-12000, -12000, 5},  // up-left
+        {0, 0, 0},
+    };
+    for (const Step& s : steps) {
+        stick(s.x, s.y);
+        EXPECT_EQ(view->getDirection(), s.direction) << s.x << ", " << s.y;
+    }
+}
+
+TEST_F(PassViewControlsTest, PadStartPausesAndBResumes) {
+    build();
+    auto button = [](Uint8 b) {
+        for (bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+            e.cbutton.button = b;
+            SDL_PushEvent(&e);
+        }
+        pumpEvents();
+    };
+    button(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(view->isPaused());
+    button(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(view->isPaused()) << "Start only pauses";
+    button(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(view->isPaused()) << "B is Back, which resumes";
+}
+
+// With a panel up the arrows belong to the key focus on it; one held before it came still lets go.
+TEST_F(PassViewControlsTest, ArrowsAreThePanelsWhileOneIsUp) {
+    build();
+    int modal = 0;
+    PassViewHooks::get().modalPanelCount = [&modal] { return modal; };
+    eng::KeyboardDispatcher* keys = eng::Director::getInstance()->getKeyboardDispatcher();
+    const int kArrowRight = (1 << 30) | 79, kArrowUp = (1 << 30) | 82;
+    EXPECT_TRUE(keys->dispatch(kArrowRight, true));
+    EXPECT_EQ(view->getDirection(), 4);
+    modal = 1;
+    EXPECT_FALSE(keys->dispatch(kArrowUp, true)) << "not the level's";
+    EXPECT_EQ(view->getDirection(), 4);
+    EXPECT_FALSE(keys->dispatch(kArrowRight, false));
+    EXPECT_EQ(view->getDirection(), 0) << "the right arrow let go lifts its finger";
+    keys->dispatch(kArrowUp, false);
+    modal = 0;
+    PassViewHooks::get().modalPanelCount = nullptr;
 }
 
 // The tutorial card: claims every touch until it has slid in.
