@@ -124,6 +124,14 @@ bool PassView::onKey(int key, bool down) {
         if (down && !m_ended && m_runState == 0 && modal == 0) pauseGame();
         return true;
     }
+    if (key >= '1' && key <= '3') {
+        // The three skill buttons: a tap on one, so the tutorial card and panels get it as they
+        // would get a finger.
+        eng::Node* icon = m_controls->getSkillMenuIcon(key - '0');
+        if (!down || modal > 0 || m_runState == 1 || m_ended || !icon || !icon->getParent()) return false;
+        m_keys.tap(icon->getParent()->convertToWorldSpace(icon->getPosition()));
+        return true;
+    }
     unsigned bit = bitForKey(key);
     if (!bit) return false;
     // While a panel is up the arrows move the key focus on it; a key let go still lifts its finger.
