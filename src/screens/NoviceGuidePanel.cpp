@@ -27,14 +27,18 @@ bool NoviceGuidePanel::init(int touchPriority) {
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 120), win.width, win.height / 2 - 160));
     m_card = screens::image("ui/xinshou.png");
     m_card->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    if (eng::LabelTTF* label = screens::plainLabel(getTextByKey("guide_operation_tip"), 20,
-                                                   eng::Color3B(0, 83, 152), eng::Size(346, 54), true)) {
+    // The text takes the card's right part, clear of the waving hero at its left and of the border.
+    const eng::Size card = m_card->getContentSize();
+    if (eng::LabelTTF* label =
+            screens::wrappedLabel(getTextByKey("guide_operation_tip"), 20, eng::Color3B(0, 83, 152),
+                                  kTextWidth, card.height - 48, true)) {
         label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        label->setPosition(372, 104);
+        label->setPosition(kTextCentreX, card.height / 2);
         m_card->addChild(label);
         m_label = label;
     }
-    m_card->setPosition(-m_card->getContentSize().width / 2, win.height / 2 - 100);
+    // Its height on screen is set on entering the stage, once the owner has placed the panel.
+    m_card->setPosition(-card.width / 2, win.height / 2 - 100);
     addChild(m_card, 1);
     return true;
 }
@@ -43,6 +47,11 @@ void NoviceGuidePanel::onEnter() {
     eng::Node::onEnter();
     if (m_slidIn) return;
     m_slidIn = true;
+    // Under the pause button and above the level's rows and the controls on every shape, so it
+    // hides neither the Up button nor the way to the exit.
+    const float top = screens::winSize().height - kCardTopGap;
+    const float y = convertToNodeSpace(eng::Vec2(0, top - m_card->getContentSize().height / 2)).y;
+    m_card->setPositionY(y);
     const eng::Vec2 to(getContentSize().width / 2, m_card->getPositionY());
     m_card->runAction(
         eng::Sequence::create(eng::EaseExponentialOut::create(eng::MoveTo::create(kSlideInTime, to)),

@@ -13,6 +13,9 @@ class NoviceGuidePanel : public eng::Node, public eng::TargetedTouchDelegate, pu
 public:
     static constexpr float kSlideInTime = 0.5f;
     static constexpr float kSlideOutTime = 0.2f;
+    // The card's top edge below the top of the window, and where its text sits on the card.
+    static constexpr float kCardTopGap = 100;
+    static constexpr float kTextWidth = 320, kTextCentreX = 356;
 
     static NoviceGuidePanel* create(int touchPriority);
     bool init(int touchPriority);
@@ -22,6 +25,7 @@ public:
     void setArrivalCallback(std::function<void()> cb) override { m_arrival = std::move(cb); }
     int getTouchPriority() const { return m_touchPriority; }
     eng::Node* getCard() const { return m_card; }
+    eng::Node* getLabel() const { return m_label; }
 
     void onMoveToCenter();
     void onClose() override;
