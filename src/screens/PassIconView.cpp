@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kStars = 3;
+constexpr float kStarLift = 24;
+constexpr float kMarkerSink = 14;
 
 }  // namespace
 
@@ -52,7 +54,8 @@ void PassIconView::build() {
 
     if (m_pass->isPassed()) {
         const eng::Vec2 c(size.width / 2 + 8, size.height / 2);
-        const eng::Vec2 offsets[kStars] = {{-32, 30}, {-2, 40}, {28, 30}};
+        // Raised onto the icon's rim so the level number below them stays readable.
+        const eng::Vec2 offsets[kStars] = {{-32, 30 + kStarLift}, {-2, 40 + kStarLift}, {28, 30 + kStarLift}};
         for (int k = 1; k <= kStars; ++k) {
             eng::Node* star = screens::image(m_pass->getBestStar() >= k ? "ui/passview_star.png"
                                                                         : "ui/passview_star_none.png");
@@ -62,8 +65,9 @@ void PassIconView::build() {
         }
     } else if (m_pass->isOpen()) {
         eng::Node* marker = screens::image("animation/ing_1.png");
-        marker->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        marker->setPosition(size.width / 2, size.height / 2 - 5);
+        // Above the icon, pointing down at it, so the level number stays readable.
+        marker->setAnchorPoint(eng::Vec2(0.5f, 0));
+        marker->setPosition(size.width / 2, size.height - kMarkerSink);
         if (eng::Animation* anim = eng::AnimationCache::getInstance().animationByName("ing_animation"))
             if (eng::Animate* animate = eng::Animate::create(anim))
                 marker->runAction(eng::RepeatForever::create(animate));

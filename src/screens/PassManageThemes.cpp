@@ -43,22 +43,25 @@ void PassManageView::buildCloud(int theme) {
 
     const int missing =
         std::max(0, themes->getRequireStars(theme) - Singleton<GamePlayer>::getInstance()->getStars());
-    eng::Node* row = eng::Node::create();
-    std::vector<eng::Node*> parts = {screens::localizedImage("open_require"),
-                                     SpriteNumber::create("ui/pass_digit", missing),
-                                     screens::localizedImage("open_require_stars")};
-    float x = 0;
-    for (eng::Node* part : parts) {
-        if (!part) continue;
-        part->setAnchorPoint(eng::Vec2(0, 0));
-        part->setPosition(x, 0);
-        x += part->getContentSize().width;
-        row->addChild(part);
+    // "Need N stars" only while stars are missing: a cloud that is opening says nothing.
+    if (missing > 0) {
+        eng::Node* row = eng::Node::create();
+        std::vector<eng::Node*> parts = {screens::localizedImage("open_require"),
+                                         SpriteNumber::create("ui/pass_digit", missing),
+                                         screens::localizedImage("open_require_stars")};
+        float x = 0;
+        for (eng::Node* part : parts) {
+            if (!part) continue;
+            part->setAnchorPoint(eng::Vec2(0, 0));
+            part->setPosition(x, 0);
+            x += part->getContentSize().width;
+            row->addChild(part);
+        }
+        row->setContentSize(eng::Size(x, parts[0]->getContentSize().height));
+        row->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        row->setPosition(cs.width / 2, 350);
+        cloud->addChild(row, 0, kRequireRowTag);
     }
-    row->setContentSize(eng::Size(x, parts[0]->getContentSize().height));
-    row->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    row->setPosition(cs.width / 2, 350);
-    cloud->addChild(row);
 
     if (ui::Button* unlock = screens::button("ui/unlock_btn.png", "", -1)) {
         unlock->setPosition(410, 397);

@@ -115,7 +115,7 @@ void PassManageView::buildStarsDisplay() {
     if (ui::ShadowLabel* label = screens::shadowLabel(stars.c_str(), 24, eng::Color3B::white(),
                                                       eng::Color3B::black(), 1.0f, 200, 1)) {
         label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        label->setPosition(back->getContentSize().width / 2, 15);
+        label->setPosition(back->getContentSize().width / 2, back->getContentSize().height / 2);
         back->addChild(label);
     }
 }
@@ -172,7 +172,11 @@ void PassManageView::buildButtons() {
     if (Button* wechat = screens::button("ui/wechat.png", "ui/wechat_pressed.png", kButtonPriority)) {
         wechat->m_clickSound = 2;
         screens::setStrokeCaption(wechat, getTextByKey("at_for_coins"), 20);
-        wechat->setPosition(wechat->getContentSize().width / 2 + 20, getContentSize().height / 2 + 300);
+        // Far enough from the left edge that a caption wider than the button is not cut.
+        float half = wechat->getContentSize().width / 2;
+        if (eng::Node* caption = wechat->getLabelNode())
+            half = std::max(half, caption->getContentSize().width / 2);
+        wechat->setPosition(half + 20, getContentSize().height / 2 + 300);
         wechat->setHandler([this](Button*) { onWechatClicked(); });
         addChild(wechat, 2, kWechatTag);
     }

@@ -28,6 +28,7 @@ public:
     static constexpr float kFlingTime = 0.6f;
     static constexpr int kScrollActionTag = -1000;
     static constexpr int kCloudActionTag = -2000;
+    static constexpr int kRequireRowTag = -2001;  // the cloud's "Need N stars"
     static constexpr int kBackTag = -200, kShopTag = -201, kSetTag = -202, kWechatTag = -100;
 
     static PassManageView* create(bool focusLatest);

@@ -193,6 +193,16 @@ TEST_F(MapTest, AThemeOpenedWhileAwayShowsItsCloudOnceThenNever) {
     EXPECT_NE(map->getCloud(2), nullptr);
 }
 
+TEST_F(MapTest, ACloudAsksForStarsOnlyWhileSomeAreMissing) {
+    GameThemeManager* themes = Singleton<GameThemeManager>::getInstance();
+    Singleton<GamePlayer>::getInstance()->setStars(themes->getRequireStars(2));
+    PassManageView* map = showMap(true);
+    ASSERT_NE(map->getCloud(2), nullptr);
+    ASSERT_NE(map->getCloud(3), nullptr);
+    EXPECT_EQ(map->getCloud(2)->getChildByTag(PassManageView::kRequireRowTag), nullptr) << "Need 0 stars";
+    EXPECT_NE(map->getCloud(3)->getChildByTag(PassManageView::kRequireRowTag), nullptr);
+}
+
 TEST_F(MapTest, EarlyOpeningNeedsTheWonLastLevelOfThePreviousTheme) {
     struct Case {
         int open, won;
