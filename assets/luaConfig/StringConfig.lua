@@ -35,6 +35,11 @@ local texts = {
 
     -- level start, win and loss panels
     pass = { "第%d关", "第%d關", "Level %d" },
+    -- the pause panel's buttons
+    pause_resume = { "继续", "繼續", "Resume" },
+    pause_map = { "地图", "地圖", "Map" },
+    pause_replay = { "重玩", "重玩", "Replay" },
+    pause_sound = { "声音", "聲音", "Sound" },
     -- the briefing: targets, then coins; English has a form for one of either
     pass_tip = { "收集%d个目标，还有%d枚金币等你拿！", "收集%d個目標，還有%d枚金幣等你拿！",
         "Collect %d targets; %d coins are waiting!" },

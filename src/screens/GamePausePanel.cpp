@@ -1,6 +1,7 @@
 #include "screens/GamePausePanel.h"
 
 #include "app/MainScene.h"
+#include "config/LocalizedText.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Ease.h"
 #include "engine/action/Move.h"
@@ -58,11 +59,25 @@ bool GamePausePanel::init(int touchPriority) {
     if (!resume || !home || !replay || !sound) return false;
     sound->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     sound->setTouchPriority(buttons);
-    const eng::Size rs = resume->getContentSize();
-    resume->setPosition(rs.width / 2 + 50, win.height - 80 - rs.height / 2);
-    home->setPosition(win.width / 2 - 140, win.height / 2);
-    replay->setPosition(win.width / 2, win.height / 2);
-    sound->setPosition(win.width / 2 + 140, win.height / 2);
+    // One row, resume first, each button named under it: a corner button read as part of the top bar.
+    const struct {
+        ui::Button* button;
+        float dx;
+        const char* key;
+    } row[] = {{resume, -1.5f, "pause_resume"},
+               {home, -0.5f, "pause_map"},
+               {replay, 0.5f, "pause_replay"},
+               {sound, 1.5f, "pause_sound"}};
+    for (const auto& r : row) {
+        r.button->setPosition(win.width / 2 + r.dx * kButtonSpacing, win.height / 2);
+        const eng::Size bs = r.button->getContentSize();
+        if (ui::ShadowLabel* name = screens::shadowLabel(getTextByKey(r.key), 24, eng::Color3B::white(),
+                                                         eng::Color3B::black(), 2.0f, 200, 1)) {
+            name->setAnchorPoint(eng::Vec2(0.5f, 1));
+            name->setPosition(bs.width / 2, -8);
+            r.button->addChild(name, 1);
+        }
+    }
     resume->setHandler([this](ui::Button*) { onResumeBtnClicked(); });
     home->setHandler([this](ui::Button*) { onBackBtnClicked(); });
     replay->setHandler([this](ui::Button*) { onReplayBtnClicked(); });
@@ -78,7 +93,7 @@ eng::Vec2 GamePausePanel::outside(int tag) const {
     const eng::Size win = getContentSize();
     eng::Node* b = getChildByTag(tag);
     const float half = b ? b->getContentSize().width / 2 : 0;
-    if (tag == kResumeTag) return eng::Vec2(-half, b ? b->getPositionY() : 0);
+    if (tag == kResumeTag) return eng::Vec2(-half, win.height / 2);
     return eng::Vec2(win.width + half, win.height / 2);
 }
 

@@ -11,6 +11,7 @@ class GamePausePanel : public eng::Layer, public eng::TargetedTouchDelegate {
 public:
     static constexpr int kResumeTag = -100, kHomeTag = -101, kReplayTag = -102, kSoundTag = -103;
     static constexpr float kSlideTime = 0.5f;
+    static constexpr float kButtonSpacing = 140;  // between the centres of the four buttons
 
     static GamePausePanel* create(int touchPriority);
     bool init(int touchPriority);

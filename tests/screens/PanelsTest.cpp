@@ -13,6 +13,7 @@
 #include "app/MainScene.h"
 #include "app/StartLayer.h"
 #include "config/GameConfig.h"
+#include "config/LocalizedText.h"
 #include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Sprite.h"
@@ -509,6 +510,41 @@ TEST_F(PanelsTest, ThePauseOverlayResumesOnAnyTouchAndSlidesOut) {
     run(0.1f);
     EXPECT_EQ(widget<GamePausePanel>(scene), nullptr);
     EXPECT_EQ(scene->m_modalPanelCount, 0);
+}
+
+// The four buttons stand in one row across the middle, resume first, each named under itself.
+TEST_F(PanelsTest, ThePauseButtonsStandInOneRowEachNamed) {
+    PassView* view = play(2);
+    view->pauseGame();
+    auto* pause = widget<GamePausePanel>(scene);
+    run(1.0f);
+    const eng::Size win = pause->getContentSize();
+    const struct {
+        int tag;
+        const char* key;
+    } row[] = {{GamePausePanel::kResumeTag, "pause_resume"},
+               {GamePausePanel::kHomeTag, "pause_map"},
+               {GamePausePanel::kReplayTag, "pause_replay"},
+               {GamePausePanel::kSoundTag, "pause_sound"}};
+    float left = -1;
+    for (const auto& r : row) {
+        SCOPED_TRACE(r.key);
+        ui::Button* b = button(pause, r.tag);
+        ASSERT_NE(b, nullptr);
+        EXPECT_FLOAT_EQ(b->getPositionY(), win.height / 2);
+        const eng::Rect box = b->boundingBox();
+        EXPECT_GT(box.getMinX(), left) << "left to right, apart";
+        EXPECT_GE(box.getMinX(), 0);
+        EXPECT_LE(box.getMaxX(), win.width);
+        left = box.getMaxX();
+        ui::ShadowLabel* name = nullptr;
+        for (eng::Node* c : b->getChildren())
+            if (auto* l = dynamic_cast<ui::ShadowLabel*>(c)) name = l;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), getTextByKey(r.key));
+        EXPECT_FALSE(name->getString().empty());
+        EXPECT_LE(name->getPositionY(), 0) << "under its button";
+    }
 }
 
 TEST_F(PanelsTest, TheSoundSwitchTwiceBringsBackTheFirstImages) {

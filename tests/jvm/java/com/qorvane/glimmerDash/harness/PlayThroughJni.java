@@ -29,8 +29,8 @@ public final class PlayThroughJni {
     static final float[] LEVEL_2_ICON = {320, 845};
     static final float[] PANEL_START = {320, 775};
     static final float[] RIGHT_ARROW = {470, 905};
-    static final float[] PAUSE_RESUME = {100, 137};
-    static final float[] PAUSE_HOME = {180, 568};
+    static final float[] PAUSE_RESUME = {110, 568};
+    static final float[] PAUSE_HOME = {250, 568};
     static final float[] EMPTY_MAZE = {320, 250};
 
     private final File dataDir;
