@@ -29,7 +29,15 @@
 namespace {
 
 constexpr int kPanelZ = 40;
-const eng::Vec2 kCupRest(435, 116);
+// Where the record cup lands, at what scale: inside the summary box's right end, so its "New Best"
+// stays in the box.
+const float kCupScale = 0.7f;
+const float kCupMargin = 4;
+// The score rolls between the ribbon and the summary box, clear of both and of the stars.
+const float kScoreY = 452;
+const float kSummaryY = 350;
+// The summary's labels end here (a share of its width), leaving the cup room on the right.
+const float kSummaryLabelX = 0.27f;
 
 int digitCount(int n) {
     int count = 0;
@@ -81,7 +89,7 @@ bool GameWinPanel::init(const Report& report, int touchPriority) {
         const float cell = score->getContentSize().width / CounterNode::kColumns;
         // The counter hides leading zeros: shift it so the digits shown sit under slot 2.
         score->setPosition(slot2.x - (CounterNode::kColumns - digitCount(m_report.score)) * 0.5f * cell,
-                           slot2.y - 75);
+                           kScoreY);
         content->addChild(score, 2);
         m_score = score;
     }
@@ -108,7 +116,7 @@ void GameWinPanel::buildSummary(eng::Node* content) {
 
     if (eng::LabelTTF* best = screens::plainLabel(getTextByKey("best_score"), 28, blue)) {
         best->setAnchorPoint(eng::Vec2(1, 0));
-        best->setPosition(W * 0.33f, H / 2 + 10);
+        best->setPosition(W * kSummaryLabelX, H / 2 + 10);
         node->addChild(best);
         if (SpriteNumber* n = SpriteNumber::create("ui/score_digit", pass ? pass->getBestScore() : 0)) {
             n->setAnchorPoint(eng::Vec2(0, 0));
@@ -118,7 +126,7 @@ void GameWinPanel::buildSummary(eng::Node* content) {
     }
     if (eng::LabelTTF* obtain = screens::plainLabel(getTextByKey("obtain"), 28, blue)) {
         obtain->setAnchorPoint(eng::Vec2(1, 0));
-        obtain->setPosition(W * 0.33f, H / 2 - 10 - obtain->getContentSize().height);
+        obtain->setPosition(W * kSummaryLabelX, H / 2 - 10 - obtain->getContentSize().height);
         node->addChild(obtain);
         const float y = obtain->getPositionY() + obtain->getContentSize().height / 2;
         float x = obtain->getPositionX();
@@ -143,7 +151,7 @@ void GameWinPanel::buildSummary(eng::Node* content) {
     TipNode* box = TipNode::create(node, screens::image("ui/text_back_2.png"));
     if (!box) return;
     box->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    box->setPosition(content->getContentSize().width / 2, 370);
+    box->setPosition(content->getContentSize().width / 2, kSummaryY);
     content->addChild(box, 1);
     m_summary = node;
 }
@@ -212,16 +220,19 @@ void GameWinPanel::startRecordCup() {
     const int stars = std::clamp(m_report.stars, 0, panelParts::kStars);
     eng::Node* cup = screens::localizedImage("new_record_cup");
     cup->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    cup->setPosition(kCupRest + eng::Vec2(100, -100));
+    const eng::Size box = m_summary->getContentSize();
+    const eng::Vec2 rest(box.width - cup->getContentSize().width * kCupScale / 2 - kCupMargin,
+                         box.height / 2);
+    cup->setPosition(rest + eng::Vec2(100, -100));
     cup->setVisible(false);
     cup->setOpacity(0);
-    cup->setScale(5.0f);
+    cup->setScale(5.0f * kCupScale);
     m_summary->addChild(cup, 3, kCupTag);
     cup->runAction(eng::Sequence::create(
         eng::DelayTime::create(stars * kStarInterval),
         eng::CallFuncN::create([this](eng::Node* n) { onDelayEnd(n); }),
         eng::CallFunc::create([this] { showRewardTip(); }),
-        eng::Spawn::create(eng::FadeIn::create(kStarInterval), eng::MoveTo::create(kStarInterval, kCupRest),
+        eng::Spawn::create(eng::FadeIn::create(kStarInterval), eng::MoveTo::create(kStarInterval, rest),
                            eng::ScaleBy::create(kStarInterval, 0.2f)),
         eng::CallFunc::create([this] { onCupMoveEnd(); })));
     if (m_report.stars == panelParts::kStars) {
@@ -255,7 +266,8 @@ void GameWinPanel::showRewardTip() {
     const eng::Size cs = getContent()->getContentSize();
     eng::Node* tip = screens::localizedImage("reward_coin");
     tip->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    tip->setPosition(cs.width / 2, 0.7f * cs.height);
+    // Just above the card, where it hides neither the ribbon nor the stars.
+    tip->setPosition(cs.width / 2, cs.height + tip->getContentSize().height / 2);
     tip->setScale(0);
     getContent()->addChild(tip, 4);
     tip->runAction(eng::Sequence::create(eng::ScaleTo::create(0.5f, 1), eng::DelayTime::create(1),

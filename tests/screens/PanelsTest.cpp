@@ -417,6 +417,30 @@ TEST_F(PanelsTest, TheLossPanelsCloseButtonReplays) {
     EXPECT_TRUE(panel->isClosed());
 }
 
+TEST_F(PanelsTest, TheWinScoreClearsTheStarsAndTheRecordCupLandsInsideTheSummary) {
+    play(2);
+    Report r;
+    r.isWin = 1;
+    r.score = 123456;  // all six digits: the widest score
+    r.stars = 3;
+    pass(2)->onPassWin(r);
+    auto* panel = GameWinPanel::create(r, -21);
+    scene->addUIWidget(panel, 40);
+    run(3.0f);  // the stars and the cup have landed
+    const eng::Rect score = worldRect(panel->getScoreCounter());
+    for (int k = 1; k <= 3; ++k) {
+        eng::Node* star = panel->getContent()->getChildByTag(GameWinPanel::kFlyingStarTag + k);
+        ASSERT_NE(star, nullptr);
+        EXPECT_FALSE(meet(score, worldRect(star))) << "the score runs into star " << k;
+    }
+    eng::Node* cup = panel->getSummary()->getChildByTag(GameWinPanel::kCupTag);
+    ASSERT_NE(cup, nullptr);
+    const eng::Rect c = worldRect(cup), box = worldRect(panel->getSummary());
+    EXPECT_TRUE(c.getMinX() >= box.getMinX() && c.getMaxX() <= box.getMaxX() &&
+                c.getMinY() >= box.getMinY() && c.getMaxY() <= box.getMaxY())
+        << "New Best sticks out of its box";
+}
+
 TEST_F(PanelsTest, AThreeStarRecordEarnsTenCoinsAndTheGainsFlyAfterTheStars) {
     play(2);
     Report r;
