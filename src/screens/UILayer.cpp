@@ -55,8 +55,10 @@ bool UILayer::init() {
         eng::Sprite* pressed = eng::Sprite::create(getSpritePathByKey("gonglue_pressed"));
         if (normal) {
             ui::Button* strategy = ui::Button::create(normal, pressed, nullptr);
-            strategy->setAnchorPoint(eng::Vec2(1.0f, 0.5f));
-            strategy->setPosition(win.width, win.height / 2 - 250);
+            // The bottom-right corner is free on the map (right of its buttons) and in a level
+            // (below the right arrow), so the button hides no level icon and no tutorial card.
+            strategy->setAnchorPoint(eng::Vec2(1.0f, 0));
+            strategy->setPosition(win.width - 10, 10);
             strategy->setTouchPriority(kTouchPriority - 1);
             strategy->setHandler([this](ui::Button*) { onStrategyBtnClicked(); });
             addChild(strategy);

@@ -14,6 +14,7 @@
 #include "LayoutTestSupport.h"
 #include "app/MainScene.h"
 #include "config/ConfigRows.h"
+#include "config/GameConfig.h"
 #include "config/LocalizedText.h"
 #include "engine/platform/Host.h"
 #include "model/GamePass.h"
@@ -37,6 +38,7 @@
 #include "screens/SharePanel.h"
 #include "screens/ShopPanel.h"
 #include "screens/ThemeOpening.h"
+#include "screens/UILayer.h"
 #include "ui/Button.h"
 
 using layouttest::LayoutTest;
@@ -91,6 +93,18 @@ protected:
         scene->addUIWidget(node, z);
         run(seconds);
     }
+    // Out of review with the walkthrough on, so the WeChat and Tips buttons show; the top bar is
+    // built anew to take it.
+    void showOffers() {
+        GameConfig::shareConfig()->setIsInReview(false);
+        GameConfig::shareConfig()->setIsOpenRaiders(true);
+        eng::Node* widgets = scene->getWidgetContainer();
+        if (eng::Node* bar = widgets->getChildByTag(UILayer::kTag)) {
+            const int z = bar->getZOrder();
+            bar->removeFromParentAndCleanup(true);
+            widgets->addChild(UILayer::create(), z, UILayer::kTag);
+        }
+    }
     void openThemesUpTo(int theme) {
         for (int t = 2; t <= theme; ++t) Singleton<GameThemeManager>::getInstance()->unlockTheme(t);
     }
@@ -114,6 +128,16 @@ protected:
                 progress(firsts[t] + 1, firsts[t], 3);
                 showMap(true);
             });
+        s.emplace_back("map_offers", [this] {
+            showOffers();
+            progress(2, 1);
+            showMap(true);
+        });
+        s.emplace_back("tutorial_offers", [this] {
+            showOffers();
+            play(1);
+            run(0.5f);
+        });
         s.emplace_back("map_lock_cloud", [this] {
             progress(15, 14, 2);
             showMap(true);

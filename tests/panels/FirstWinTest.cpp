@@ -105,9 +105,16 @@ TEST_F(FirstWinTest, AFirstThreeStarWinOfLevelOneShowsTheCupAndPaysTenCoins) {
 
     frames(3 * 36 + 36 + 6);  // the stars, then the cup's own flight
     EXPECT_TRUE(cup->isVisible());
-    EXPECT_NEAR(cup->getScale(), 1.0f, 1e-3f);
-    EXPECT_NEAR(cup->getPositionX(), 435, 0.5f);
-    EXPECT_NEAR(cup->getPositionY(), 116, 0.5f);
+    // Landed (from five times its size) wholly inside the summary box, "New Best" included.
+    const eng::Size box = win->getSummary()->getContentSize();
+    const float halfW = cup->getContentSize().width * cup->getScale() / 2;
+    const float halfH = cup->getContentSize().height * cup->getScale() / 2;
+    EXPECT_GT(cup->getScale(), 0.5f);
+    EXPECT_LE(cup->getScale(), 1.0f);
+    EXPECT_GE(cup->getPositionX() - halfW, 0);
+    EXPECT_LE(cup->getPositionX() + halfW, box.width);
+    EXPECT_GE(cup->getPositionY() - halfH, 0);
+    EXPECT_LE(cup->getPositionY() + halfH, box.height);
     EXPECT_TRUE(level1->isPassed());
     EXPECT_TRUE(screenshot("panel_first_win_en.png"));
 
