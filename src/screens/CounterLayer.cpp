@@ -1,9 +1,12 @@
 #include "screens/CounterLayer.h"
 
 #include "config/SystemUtil.h"
+#include "engine/action/Ease.h"
+#include "engine/action/Scale.h"
 #include "engine/app/Director.h"
 #include "engine/label/LabelTTF.h"
 #include "platform/MusicEffectUtil.h"
+#include "ui/ShadowLabel.h"
 
 CounterLayer* CounterLayer::create(int touchPriority) {
     return eng::createAutoreleased<CounterLayer>(touchPriority);
@@ -15,11 +18,25 @@ bool CounterLayer::init(int touchPriority) {
     m_priority = touchPriority;
     // Placed as a widget by its centre, unlike a plain layer.
     setIgnoreAnchorPointForPosition(false);
-    m_label = eng::LabelTTF::create("3", systemUtil::getFontName(), 100);
-    if (!m_label) return false;
-    m_label->setPosition(win.width / 2, win.height / 2);
-    addChild(m_label);
+    // A gold digit over a dark shadow, so it reads on any level and looks like the game's.
+    m_digit = ui::ShadowLabel::create("3", systemUtil::getFontName().c_str(), 140, kDigitColor, kShadowColor,
+                                      8.0f, 255, 1);
+    if (!m_digit) return false;
+    m_digit->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_digit->setPosition(win.width / 2, win.height / 2);
+    addChild(m_digit);
     return true;
+}
+
+eng::LabelTTF* CounterLayer::getLabel() const {
+    return m_digit ? m_digit->getTextLabel() : nullptr;
+}
+
+void CounterLayer::say(const char* digit) {
+    m_digit->setString(digit);
+    m_digit->stopAllActions();
+    m_digit->setScale(kPopScale);
+    m_digit->runAction(eng::EaseBounceOut::create(eng::ScaleTo::create(kPopTime, 1.0f)));
 }
 
 void CounterLayer::onEnter() {
@@ -40,16 +57,17 @@ void CounterLayer::update(float dt) {
     m_elapsed += dt;
     if (!m_said3) {
         m_said3 = true;
+        say("3");
         MusicEffectUtil::playEffect("counter_effect", false);
     }
     if (m_elapsed >= 1 && !m_said2) {
         m_said2 = true;
-        m_label->setString("2");
+        say("2");
         MusicEffectUtil::playEffect("counter_effect", false);
     }
     if (m_elapsed >= 2 && !m_said1) {
         m_said1 = true;
-        m_label->setString("1");
+        say("1");
         MusicEffectUtil::playEffect("counter_effect", false);
     }
     if (m_elapsed >= 3) {

@@ -11,6 +11,9 @@
 namespace eng {
 class LabelTTF;
 }
+namespace ui {
+class ShadowLabel;
+}
 
 class CounterLayer : public eng::LayerColor, public eng::TargetedTouchDelegate {
 public:
@@ -19,7 +22,12 @@ public:
 
     // Set by the owner before adding the layer.
     void setCompletion(std::function<void()> done) { m_done = std::move(done); }
-    eng::LabelTTF* getLabel() const { return m_label; }
+    // The digit's text (its shadow is drawn under it).
+    eng::LabelTTF* getLabel() const;
+    ui::ShadowLabel* getDigit() const { return m_digit; }
+    static constexpr eng::Color3B kDigitColor{255, 214, 64}, kShadowColor{96, 44, 8};
+    // Each digit pops in from this scale back to 1.
+    static constexpr float kPopScale = 1.6f, kPopTime = 0.35f;
     int getTouchPriority() const { return m_priority; }
 
     void onEnter() override;
@@ -29,7 +37,8 @@ public:
 
 private:
     int m_priority = 0;
-    eng::LabelTTF* m_label = nullptr;  // a child
+    void say(const char* digit);
+    ui::ShadowLabel* m_digit = nullptr;  // a child
     float m_elapsed = 0;
     bool m_said3 = false, m_said2 = false, m_said1 = false, m_finished = false;
     std::function<void()> m_done;

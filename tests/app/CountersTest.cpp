@@ -10,6 +10,7 @@
 #include "screens/CounterLayer.h"
 #include "screens/CounterNode.h"
 #include "screens/SpriteNumber.h"
+#include "ui/ShadowLabel.h"
 
 using shelltest::ShellTest;
 
@@ -110,6 +111,12 @@ TEST_F(CountersTest, TheCountdownSaysThreeTwoOneThenFinishesAndSwallowsTouches) 
     frames(1);
     EXPECT_EQ(layer->getLabel()->getString(), "3");
     EXPECT_EQ(sound.effects.size(), 1u);
+    // A gold digit over a dark shadow, each popping in and settling at its size.
+    ASSERT_NE(layer->getDigit()->getShadowLabel(), nullptr);
+    EXPECT_EQ(layer->getDigit()->getShadowLabel()->getString(), "3");
+    EXPECT_EQ(layer->getDigit()->getShadowLabel()->getColor(), CounterLayer::kShadowColor);
+    EXPECT_EQ(layer->getLabel()->getColor(), CounterLayer::kDigitColor);
+    EXPECT_GT(layer->getDigit()->getScale(), 1.1f);
 
     eng::Touch t;
     t.id = 1;
@@ -118,8 +125,12 @@ TEST_F(CountersTest, TheCountdownSaysThreeTwoOneThenFinishesAndSwallowsTouches) 
     touch->touchesEnded({&t});
     EXPECT_EQ(level.began, 0);
 
-    frames(60);
+    frames(30);
+    EXPECT_FLOAT_EQ(layer->getDigit()->getScale(), 1.0f);
+    frames(30);
     EXPECT_EQ(layer->getLabel()->getString(), "2");
+    EXPECT_EQ(layer->getDigit()->getShadowLabel()->getString(), "2");
+    EXPECT_GT(layer->getDigit()->getScale(), 1.1f);
     frames(60);
     EXPECT_EQ(layer->getLabel()->getString(), "1");
     EXPECT_EQ(sound.effects.size(), 3u);
