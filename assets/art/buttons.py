@@ -91,6 +91,17 @@ def tab(on, w=130, h=56):
     return pill(w, h, color, not on, radius=16)
 
 
+def page_tab(on, w=240, h=50):
+    """The shop page's tab: rounded on top, open at the bottom, where it joins the page card
+    (the selected one in the card's own blue)."""
+    fill = "#2f64ad" if on else "#1f4a86"
+    b = path(f"M2,{h} L2,16 Q2,2 16,2 L{w - 16},2 Q{w - 2},2 {w - 2},16 L{w - 2},{h}", fill=fill,
+             stroke="#9ad2ff", sw=4)
+    b += rect(4, h - 3, w - 8, 3, fill)  # covers the card's rim under the tab
+    b += rect(14, 8, w - 28, 10, "#ffffff", 5, extra='opacity="0.18"')
+    return doc(w, h, b)
+
+
 def switch(on, words=None):
     """The sound switch, lettered in the language (ON / OFF by default)."""
     w, h = 110, 52
@@ -102,13 +113,21 @@ def switch(on, words=None):
     return doc(w, h, b)
 
 
+# The caption band of a free-coin tile: the code writes the caption on it, 22 up from the bottom.
+CAPTION_BAND = rect(6, 52, 76, 26, "#000000", 10, extra='opacity="0.28"')
+
+
 def offer_icon(letter_index, pressed):
-    """Free-coin offers: a coloured tile with a coin and a small badge per offer."""
+    """Free-coin offers: a coloured tile with a coin, a small badge per offer, and a caption band."""
     colors = [GREEN, ORANGE, BLUE, PINK, PURPLE, TEAL, YELLOW, RED]
     c = colors[letter_index % len(colors)]
-    content = g(icon("coin"), "translate(19 14) scale(0.5)")
-    content += g(poly(star_points(68, 24, 12, 5), "#ffffff", OUTLINE, 2), "")
-    return pill(88, 88, c, pressed, content, radius=22)
+    content = g(icon("coin"), "translate(25 6) scale(0.38)")
+    content += g(poly(star_points(66, 18, 11, 5), "#ffffff", OUTLINE, 2), "")
+    return pill(88, 88, c, pressed, content + CAPTION_BAND, radius=22)
+
+
+def ask_icon(pressed):
+    return pill(88, 88, ORANGE, pressed, g(icon("chat"), "translate(25 6) scale(0.38)") + CAPTION_BAND, radius=22)
 
 
 SKILLS = {"slow": (TEAL, "hourglass"), "stop": (BLUE, "snowflake"), "hide": (PURPLE, "ghost")}
@@ -137,13 +156,12 @@ def build(reg):
     reg.image("ui/unlock_btn.png", unlock(False))
     reg.image("ui/wood_on.png", tab(True))
     reg.image("ui/wood_off.png", tab(False))
-    reg.image("ui/shop_btn_on.png", tab(True, 200, 60))
-    reg.image("ui/shop_btn_off.png", tab(False, 200, 60))
+    reg.image("ui/shop_btn_on.png", page_tab(True))
+    reg.image("ui/shop_btn_off.png", page_tab(False))
     reg.image("ui/jifen_ios.png", offer_icon(0, False))
     reg.image("ui/jifen_ios_pressed.png", offer_icon(0, True))
-    reg.image("ui/suoqu.png", pill(88, 88, ORANGE, content=g(icon("chat"), "translate(19 14) scale(0.5)"), radius=22))
-    reg.image("ui/suoqu_pressed.png",
-              pill(88, 88, ORANGE, True, g(icon("chat"), "translate(19 14) scale(0.5)"), radius=22))
+    reg.image("ui/suoqu.png", ask_icon(False))
+    reg.image("ui/suoqu_pressed.png", ask_icon(True))
     for i in range(8):
         c = chr(ord("a") + i)
         reg.image(f"ui/free_coin_{c}.png", offer_icon(i, False))

@@ -64,12 +64,33 @@ def text_back(w, h, fill="#e8f6ff", border="#9fd3f0"):
 
 
 def exchange_back():
-    """The exchange box: coins on the left, an arrow, stones on the right; the numbers and the
-    button are drawn by the code (numbers at x 95 and 264, 70 up; the button 30 up)."""
-    w, h = 400, 140
+    """The exchange box: coins on the left, an arrow, stones on the right, on a row 88 up; the
+    numbers (x 95 and 264) and the button (34 up, below the row) are drawn by the code."""
+    w, h = 400, 130
+    row = h - 88  # the row's centre, counted from the top
     b = rect(3, 3, w - 6, h - 6, "#245a9e", 20, "#9ad2ff", 4)
-    b += g(icon("coin"), "translate(36 50) scale(0.4)") + g(icon("gem"), "translate(205 50) scale(0.4)")
-    b += poly([(150, 62), (176, 62), (176, 54), (192, 70), (176, 86), (176, 78), (150, 78)], "#ffd447", OUTLINE, 3)
+    b += rect(14, row - 26, w - 28, 52, "#1b4a86", 16)
+    b += g(icon("coin"), f"translate(36 {row - 20}) scale(0.4)") + g(icon("gem"), f"translate(205 {row - 20}) scale(0.4)")
+    b += poly([(150, row - 8), (176, row - 8), (176, row - 16), (192, row), (176, row + 16), (176, row + 8),
+               (150, row + 8)], "#ffd447", OUTLINE, 3)
+    return doc(w, h, b)
+
+
+def shop_back():
+    """The shop: a ribbon for the title at the top, then a page card (424 x 450, its bottom 28 up)
+    whose tab the code puts on the card's top edge."""
+    w, h = 520, 660
+    b = panel_body(w, h, fill="#3c78c8", border="#7fc4ff", inner="#9ad2ff")
+    ribbon = "#ff9a2e"
+    o = shade(ribbon, 0.5)
+    x0, x1, y = 84, 404, 44  # centred at 244, clear of the close button at w - 70
+    b += poly([(x0 - 10, y + 14), (x0 + 34, y + 14), (x0 + 34, y + 58), (x0 - 10, y + 58), (x0 + 6, y + 36)],
+              shade(ribbon, 0.8), o, 3)
+    b += poly([(x1 + 10, y + 14), (x1 - 34, y + 14), (x1 - 34, y + 58), (x1 + 10, y + 58), (x1 - 6, y + 36)],
+              shade(ribbon, 0.8), o, 3)
+    b += rect(x0 + 16, y, x1 - x0 - 32, 56, ribbon, 14, o, 4)
+    b += rect(x0 + 26, y + 5, x1 - x0 - 52, 12, "#ffffff", 6, extra='opacity="0.3"')
+    b += rect(48, h - 28 - 450, 424, 450, "#2f64ad", 22, "#9ad2ff", 4)
     return doc(w, h, b)
 
 
@@ -183,7 +204,7 @@ def build(reg):
     reg.image("ui/h_line.png", doc(360, 6, rect(0, 1, 360, 4, "#e0b070", 2)))
     reg.image("ui/set_help_bg.png", panel(520, 400))
     # Deep blue, so that the shop's white title and numbers read on it.
-    reg.image("ui/shop_back.png", panel(520, 720, fill="#3c78c8", border="#7fc4ff", inner="#9ad2ff"))
+    reg.image("ui/shop_back.png", shop_back())
     reg.image("ui/exchange_back.png", exchange_back())
     reg.image("ui/share_back.png", share_card())
     reg.image("ui/xinshou.png", card(560, 170))

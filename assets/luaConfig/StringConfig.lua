@@ -105,12 +105,22 @@ local texts = {
 
     -- exchange
     shop_title = { "商店", "商店", "Shop" },
-    free_exchange = { "金币兑换", "金幣兌換", "Exchange" },
+    free_exchange = { "金币兑换", "金幣兌換", "Coins for stones" },
+    -- coins, then the stones they buy; English has a form for one of either
     exchange_tip = { "你有%d枚金币，可以兑换%d颗宝石", "你有%d枚金幣，可以兌換%d顆寶石",
         "You have %d coins, enough for %d stones" },
+    exchange_tip_one_coin = { "你有%d枚金币，可以兑换%d颗宝石", "你有%d枚金幣，可以兌換%d顆寶石",
+        "You have %d coin, enough for %d stones" },
+    exchange_tip_one_stone = { "你有%d枚金币，可以兑换%d颗宝石", "你有%d枚金幣，可以兌換%d顆寶石",
+        "You have %d coins, enough for %d stone" },
     exchange = { "兑换", "兌換", "Exchange" },
     suoqu_coins = { "向好友要金币", "向好友要金幣", "Ask a friend" },
     free_coins = { "免费金币", "免費金幣", "Free coins" },
+    free_coins_title = { "免费领金币", "免費領金幣", "Get coins for free" },
+    exchange_done = { "已用%d枚金币兑换%d颗宝石", "已用%d枚金幣兌換%d顆寶石", "Exchanged %d coins for %d stones" },
+    exchange_done_one = { "已用%d枚金币兑换%d颗宝石", "已用%d枚金幣兌換%d顆寶石", "Exchanged %d coins for %d stone" },
+    exchange_short = { "攒够%d枚金币才能兑换一颗宝石", "攢夠%d枚金幣才能兌換一顆寶石",
+        "Collect %d coins to get a stone" },
 
     -- sharing on the desktop, where the clipboard stands in for the share sheet
     share_copied_wechat = { "分享内容已复制，打开微信粘贴即可分享", "分享內容已複製，打開微信貼上即可分享",

@@ -4,6 +4,8 @@
 
 #include "config/ConfigRows.h"
 #include "config/LocalizedText.h"
+#include "config/SystemUtil.h"
+#include "engine/action/Composite.h"
 #include "engine/base/Log.h"
 #include "engine/label/LabelTTF.h"
 #include "model/Balance.h"
@@ -11,6 +13,7 @@
 #include "model/Singleton.h"
 #include "model/UserDefultUtil.h"
 #include "platform/Analytics.h"
+#include "platform/MusicEffectUtil.h"
 #include "screens/ScreenKit.h"
 #include "ui/Button.h"
 #include "ui/ShadowLabel.h"
@@ -25,6 +28,25 @@ GamePlayer* player() {
 int rate() {
     return cfg::valueOfStone();
 }
+
+// The exchange box: its row of coins -> stones and, below the row, its button (from its bottom).
+constexpr float kRowY = 88;
+constexpr float kButtonY = 34;
+constexpr float kBoxCentreY = 92;  // in the upper area, leaving two lines of tip above it
+constexpr float kTipWidth = 396;
+// The numbers' left edges (right of the coin and the stone) and the room before the arrow or the rim.
+constexpr float kCoinsX = 84, kStonesX = 253;
+constexpr float kNumberRoom = 62, kStonesRoom = 130;
+
+void setNumber(eng::LabelTTF* label, int n, float room) {
+    if (!label) return;
+    label->setString(std::to_string(n));
+    const float wide = label->getContentSize().width;
+    label->setScale(wide > room ? room / wide : 1.0f);
+}
+const eng::Color3B kHeadingColor(221, 240, 255);
+const eng::Color3B kAnswerColor(255, 228, 0);
+constexpr int kAnswerTag = 7101;
 
 }  // namespace
 
@@ -51,19 +73,28 @@ bool ExchangePageNode::init(const eng::Size& size, int touchPriority, int slotCo
     addChild(m_upperArea);
     eng::Node* back = screens::image("ui/exchange_back.png");
     back->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    back->setPosition(w / 2, h / 4);
+    back->setPosition(w / 2, kBoxCentreY);
     m_upperArea->addChild(back);
+    m_box = back;
 
-    m_tipLabel = screens::plainLabel("", 22, eng::Color3B::white());
-    if (m_tipLabel) m_upperArea->addChild(m_tipLabel, 1);
-    m_coinsLabel = screens::plainLabel("0", 19, eng::Color3B::white());
+    // A long balance wraps the tip onto a second line instead of running off the page.
+    m_tipLabel = eng::LabelTTF::create("", systemUtil::getFontName(), 20, eng::Size(kTipWidth, 0),
+                                       eng::TextAlign::Center);
+    if (m_tipLabel) {
+        m_tipLabel->setColor(eng::Color3B::white());
+        m_upperArea->addChild(m_tipLabel, 1);
+    }
+    // Each number starts right of its picture; refresh() keeps a long one clear of the arrow.
+    m_coinsLabel = screens::plainLabel("0", 24, eng::Color3B::white());
     if (m_coinsLabel) {
-        m_coinsLabel->setPosition(95, 70);
+        m_coinsLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
+        m_coinsLabel->setPosition(kCoinsX, kRowY);
         back->addChild(m_coinsLabel, 1);
     }
-    m_stonesLabel = screens::plainLabel("0", 19, eng::Color3B::white());
+    m_stonesLabel = screens::plainLabel("0", 24, eng::Color3B::white());
     if (m_stonesLabel) {
-        m_stonesLabel->setPosition(264, 70);
+        m_stonesLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
+        m_stonesLabel->setPosition(kStonesX, kRowY);
         back->addChild(m_stonesLabel, 1);
     }
     m_exchangeButton =
@@ -73,7 +104,7 @@ bool ExchangePageNode::init(const eng::Size& size, int touchPriority, int slotCo
                 screens::shadowLabel(getTextByKey("exchange"), 20, eng::Color3B(91, 50, 18),
                                      eng::Color3B(255, 233, 144), 2.0f, 255, 1))
             m_exchangeButton->setLabel(caption);
-        m_exchangeButton->setPosition(back->getContentSize().width / 2, 30);
+        m_exchangeButton->setPosition(back->getContentSize().width / 2, kButtonY);
         m_exchangeButton->setHandler([this](ui::Button*) { onExchangeBtnClicked(); });
         back->addChild(m_exchangeButton, 1);
     }
@@ -83,6 +114,15 @@ bool ExchangePageNode::init(const eng::Size& size, int touchPriority, int slotCo
     m_slotArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     m_slotArea->setPosition(w / 2, 0.26f * h);
     addChild(m_slotArea);
+    if (m_slotCount > 0)
+        if (ui::ShadowLabel* heading =
+                screens::shadowLabel(getTextByKey("free_coins_title"), 20, kHeadingColor,
+                                     eng::Color3B(4, 70, 171), 2.0f, 255, 1)) {
+            heading->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            heading->setPosition(w / 2, h / 2 - 8);
+            m_slotArea->addChild(heading, 1);
+            m_heading = heading;
+        }
     initSlot();
     refresh();
     return true;
@@ -130,12 +170,17 @@ void ExchangePageNode::refresh() {
     const int stones = v > 0 ? coins / v : 0;
     const int spent = v > 0 ? coins - coins % v : 0;
     if (m_tipLabel) {
-        m_tipLabel->setString(screens::textWithInts("exchange_tip", {coins, stones}));
+        const char* key = coins == 1    ? "exchange_tip_one_coin"
+                          : stones == 1 ? "exchange_tip_one_stone"
+                                        : "exchange_tip";
+        const bool answering = !m_answer.empty();
+        m_tipLabel->setString(answering ? m_answer : screens::textWithInts(key, {coins, stones}));
+        m_tipLabel->setColor(answering ? kAnswerColor : eng::Color3B::white());
         const eng::Size area = m_upperArea->getContentSize();
-        m_tipLabel->setPosition(area.width / 2, area.height - m_tipLabel->getContentSize().height / 2 - 10);
+        m_tipLabel->setPosition(area.width / 2, area.height - m_tipLabel->getContentSize().height / 2 - 8);
     }
-    if (m_coinsLabel) m_coinsLabel->setString(std::to_string(spent));
-    if (m_stonesLabel) m_stonesLabel->setString(std::to_string(stones));
+    setNumber(m_coinsLabel, spent, kNumberRoom);
+    setNumber(m_stonesLabel, stones, kStonesRoom);
 }
 
 void ExchangePageNode::onExchangeBtnClicked() {
@@ -146,7 +191,12 @@ void ExchangePageNode::onExchangeBtnClicked() {
         return;
     }
     const int coins = p->getCoins();
-    if (coins < v) return;
+    if (coins < v) {
+        // Nothing changes, but the player learns why.
+        answer(screens::textWithInts("exchange_short", {v}));
+        MusicEffectUtil::playEffect("skill_unuseable_effect", false);
+        return;
+    }
     const int stones = coins / v;
     {
         // Both balances in one save.
@@ -154,9 +204,25 @@ void ExchangePageNode::onExchangeBtnClicked() {
         p->setStones(addToBalance(p->getStones(), stones), true);
         p->setCoins(coins % v, true);
     }
-    refresh();
+    // The main scene's reward tip shows the stones coming in; the tip line says what they cost.
+    answer(screens::textWithInts(stones == 1 ? "exchange_done_one" : "exchange_done",
+                                 {coins - coins % v, stones}));
+    MusicEffectUtil::playEffect("get_stones_effect", false);
     Analytics::getInstance()->bonus(stones, 1);
     Analytics::getInstance()->event("exchange_stones");
+}
+
+void ExchangePageNode::answer(const std::string& text) {
+    m_answer = text;
+    refresh();
+    stopActionByTag(kAnswerTag);
+    eng::Action* back =
+        eng::Sequence::create(eng::DelayTime::create(kAnswerSeconds), eng::CallFunc::create([this] {
+                                  m_answer.clear();
+                                  refresh();
+                              }));
+    back->setTag(kAnswerTag);
+    runAction(back);
 }
 
 bool ExchangePageNode::pointInView(const eng::Vec2& worldPoint) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -19,6 +20,8 @@ class ExchangePageNode : public eng::Node, public IPlayerView {
 public:
     static constexpr int kMaxSlots = 8;
     static constexpr float kCellWidth = 88;
+    // How long the tip line answers a press of the exchange button before it shows the balance again.
+    static constexpr float kAnswerSeconds = 2.5f;
 
     static ExchangePageNode* create(const eng::Size& size, int touchPriority, int slotCount);
     bool init(const eng::Size& size, int touchPriority, int slotCount);
@@ -45,9 +48,13 @@ public:
     eng::LabelTTF* getCoinsLabel() const { return m_coinsLabel; }
     eng::LabelTTF* getStonesLabel() const { return m_stonesLabel; }
     ui::Button* getExchangeButton() const { return m_exchangeButton; }
+    // The exchange box (the picture holding the numbers and the button) and the sources' heading.
+    eng::Node* getExchangeBox() const { return m_box; }
+    eng::Node* getHeading() const { return m_heading; }
 
 private:
     void refresh();
+    void answer(const std::string& text);
 
     int m_touchPriority = 0;
     int m_slotCount = 0;
@@ -56,8 +63,11 @@ private:
     eng::LabelTTF* m_stonesLabel = nullptr;
     ui::Button* m_exchangeButton = nullptr;
     eng::Node* m_upperArea = nullptr;
+    eng::Node* m_box = nullptr;
+    eng::Node* m_heading = nullptr;
     eng::Node* m_slotArea = nullptr;
     std::deque<eng::Vec2> m_freeSlots;
     std::vector<eng::Node*> m_placed;
     bool m_observing = false;
+    std::string m_answer;  // what the tip line says instead of the balance, for a while
 };

@@ -45,11 +45,16 @@ bool FreeCoinIconView::init(const char* name, int index, int state) {
     picture->setPosition(size.width / 2, size.height / 2);
     addChild(picture);
     if (ui::ShadowLabel* caption =
-            screens::shadowLabel(getTextByKey(captionKeyOf(m_name)), 14, eng::Color3B::white(),
+            screens::shadowLabel(getTextByKey(captionKeyOf(m_name)), 15, eng::Color3B::white(),
                                  eng::Color3B::black(), 1.0f, 200, 1)) {
         caption->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        caption->setPosition(size.width / 2, 25);
+        // On the tile's caption band; a long caption ("Ask a friend") is drawn smaller to stay on it.
+        caption->setPosition(size.width / 2, kCaptionY);
+        const float room = size.width - 2 * kCaptionMargin;
+        const float wide = caption->getContentSize().width;
+        if (wide > room) caption->setScale(room / wide);
         picture->addChild(caption, 1);
+        m_caption = caption;
     }
     return true;
 }

@@ -19,9 +19,15 @@ public:
     // The picture and caption key of a source in a state.
     static std::string imageOf(const std::string& name, int index, int state);
     static const char* captionKeyOf(const std::string& name);
+    eng::Node* getCaption() const { return m_caption; }
+
+    // The caption's middle above the tile's bottom, and its margin at either side.
+    static constexpr float kCaptionY = 23;
+    static constexpr float kCaptionMargin = 7;
 
 private:
     std::string m_name;
     int m_index = -1;
     int m_state = kNormal;
+    eng::Node* m_caption = nullptr;  // a child of the picture
 };

@@ -23,6 +23,10 @@
 namespace {
 
 const eng::Size kPageSize(424, 450);
+// Where the picture of the panel draws its title ribbon and the page card (from its bottom).
+constexpr float kRibbonCentreX = 244;
+constexpr float kRibbonDown = 72;  // the ribbon's middle, down from the top
+constexpr float kCardBottom = 28;
 const eng::Color3B kLight(221, 240, 255);
 const eng::Color3B kBlue(4, 70, 171);
 constexpr int kDefaultSignCoins = 100;
@@ -71,7 +75,7 @@ bool ShopPanel::init(int touchPriority, int page) {
     if (ui::ShadowLabel* title = screens::shadowLabel(getTextByKey("shop_title"), 28, eng::Color3B::white(),
                                                       eng::Color3B::black(), 2.0f, 200, 1)) {
         title->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        title->setPosition(w / 2 - 6, 648);
+        title->setPosition(kRibbonCentreX, h - kRibbonDown);
         content->addChild(title, 1);
     }
     m_closeButton = screens::button("ui/dialog_close.png", "ui/dialog_close_pressed.png", buttons);
@@ -83,8 +87,9 @@ bool ShopPanel::init(int touchPriority, int page) {
     }
     m_tab = screens::button("ui/shop_btn_off.png", "", buttons);
     if (m_tab) {
+        // The only tab heads the page card, its open bottom over the card's top rim.
         const eng::Size ts = m_tab->getContentSize();
-        m_tab->setPosition(w / 2 - ts.width / 2 + 20, ts.height / 2 + 540);
+        m_tab->setPosition(w / 2, kCardBottom + kPageSize.height + ts.height / 2 - 3);
         m_tab->m_clickSound = 2;
         m_tabLabel = screens::shadowLabel(getTextByKey("free_exchange"), 24, kBlue, kLight, 2.0f, 255, 1);
         if (m_tabLabel) {
@@ -110,7 +115,7 @@ void ShopPanel::addSources(eng::Node* content) {
         ExchangePageNode::create(kPageSize, m_touchPriority - 1, static_cast<int>(sources.size()));
     if (!m_exchangePage) return;
     m_exchangePage->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_exchangePage->setPosition(content->getContentSize().width / 2, 312);
+    m_exchangePage->setPosition(content->getContentSize().width / 2, kCardBottom + kPageSize.height / 2);
     content->addChild(m_exchangePage, 1);
     int wall = 0;
     for (const std::string& name : sources) {

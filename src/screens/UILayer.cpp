@@ -1,5 +1,6 @@
 #include "screens/UILayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/MainScene.h"
@@ -127,7 +128,10 @@ void UILayer::addGainLabel(CounterNode* counter, int tag, int amount, float wait
     if (!label) return;
     label->setColor(eng::Color3B(255, 228, 0));
     label->setScale(0.25f);
-    label->setPosition(counter->getPosition());
+    // Grown to full size it stays below the screen's top edge, however high the bar sits.
+    const float top = eng::Director::getInstance()->getWinSize().height;
+    const float half = label->getContentSize().height / 2;
+    label->setPosition(counter->getPositionX(), std::min(counter->getPositionY(), top - half));
     addChild(label, 2, tag);
     label->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::MoveBy::create(0.5f, eng::Vec2(60, 0)), eng::ScaleBy::create(0.5f, 4.0f)),

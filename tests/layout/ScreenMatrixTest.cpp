@@ -19,12 +19,14 @@
 #include "engine/platform/Host.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
+#include "model/GamePlayer.h"
 #include "model/GameThemeManager.h"
 #include "model/Singleton.h"
 #include "platform/PlatformUtil.h"
 #include "platform/SocialService.h"
 #include "play/PassView.h"
 #include "screens/CounterLayer.h"
+#include "screens/ExchangePageNode.h"
 #include "screens/FreeCoins.h"
 #include "screens/GameBeginPanel.h"
 #include "screens/GameOverAndPanel.h"
@@ -231,13 +233,20 @@ protected:
             play(3);
             panel(CounterLayer::create(-30), 0.2f, 50);
         });
+        // A purse large enough to wrap the tip; then the moment after an exchange.
         s.emplace_back("shop_coins", [this] {
             showMap(false);
-            panel(ShopPanel::create(-99, 0), 1.0f);
+            Singleton<GamePlayer>::getInstance()->setCoins(123456, false);
+            panel(ShopPanel::create(-99, 1), 1.0f);
         });
         s.emplace_back("shop_exchange", [this] {
             showMap(false);
-            panel(ShopPanel::create(-99, 1), 1.0f);
+            const int v = cfg::valueOfStone();
+            Singleton<GamePlayer>::getInstance()->setCoins(2 * v + v / 2, false);
+            ShopPanel* shop = ShopPanel::create(-99, 2);
+            panel(shop, 1.0f);
+            shop->getExchangePage()->onExchangeBtnClicked();
+            run(1.8f);  // the reward has reached the top bar; the tip line still answers
         });
         s.emplace_back("settings_options", [this] {
             showMap(false);

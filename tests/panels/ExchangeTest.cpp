@@ -2,6 +2,7 @@
 // across a restart, the numbers it shows, the slot layout, and the free-coin sources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "PanelsTestSupport.h"
@@ -16,9 +17,11 @@
 #include "screens/ExchangePageNode.h"
 #include "screens/FreeCoinIconView.h"
 #include "screens/NotifyLayer.h"
+#include "screens/ScreenKit.h"
 #include "screens/ShopPanel.h"
 #include "screens/UILayer.h"
 #include "ui/Button.h"
+#include "ui/ShadowLabel.h"
 
 using panelstest::PanelsTest;
 
@@ -128,6 +131,72 @@ TEST_F(ExchangeTest, TheTopBarsAutomaticExchangeReachesTheOpenPage) {
     tap(centreOf(page->getExchangeButton()));
     EXPECT_EQ(player()->getCoins(), v / 2);
     EXPECT_EQ(player()->getStones(), 6);
+}
+
+TEST_F(ExchangeTest, ThePressAnswersOnTheTipLineThenTheBalanceComesBack) {
+    const int v = cfg::valueOfStone();
+    struct Case {
+        int coins;
+        std::string answer;  // what the tip line says right after the press
+        int stonesAfter;
+        const char* sound;
+    } cases[] = {
+        {2 * v + v / 2, screens::textWithInts("exchange_done", {2 * v, 2}), 2, "get_stones_effect"},
+        {v, screens::textWithInts("exchange_done_one", {v, 1}), 1, "get_stones_effect"},
+        {v - 1, screens::textWithInts("exchange_short", {v}), 0, "skill_unuseable_effect"},
+    };
+    MainScene* scene = startMainScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        player()->setCoins(c.coins, false);
+        player()->setStones(0, false);
+        ShopPanel* shop = openShop(scene);
+        ASSERT_NE(shop, nullptr);
+        ExchangePageNode* page = shop->getExchangePage();
+        const std::string balance = text(page->getTipLabel());
+        sound.effects.clear();
+
+        tap(centreOf(page->getExchangeButton()));
+        EXPECT_EQ(player()->getStones(), c.stonesAfter);
+        EXPECT_EQ(text(page->getTipLabel()), c.answer);
+        EXPECT_EQ(std::count_if(sound.effects.begin(), sound.effects.end(),
+                                [&](const std::string& e) { return e.find(c.sound) != std::string::npos; }),
+                  1);
+        // A coin arriving meanwhile does not cut the answer short, and a second press starts it anew.
+        player()->setCoins(player()->getCoins() + 1, true);
+        quietFrames(static_cast<int>(ExchangePageNode::kAnswerSeconds * 60) - 30);
+        EXPECT_EQ(text(page->getTipLabel()), c.answer);
+        tap(centreOf(page->getExchangeButton()));
+        quietFrames(60);
+        EXPECT_NE(text(page->getTipLabel()), balance) << "the second press was not answered";
+        quietFrames(static_cast<int>(ExchangePageNode::kAnswerSeconds * 60));
+        const int left = player()->getCoins();
+        EXPECT_EQ(
+            text(page->getTipLabel()),
+            screens::textWithInts(left == 1 ? "exchange_tip_one_coin" : "exchange_tip", {left, left / v}));
+        shop->onCloseBtnClicked();
+        quietFrames(30);
+    }
+}
+
+TEST_F(ExchangeTest, EverySourcesCaptionStaysOnItsTileInEveryLanguage) {
+    for (const char* lang : {"en", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(lang);
+        startMainScene(lang);
+        for (const char* name : {"LingQu", "SuoQu", "wallA"}) {
+            SCOPED_TRACE(name);
+            eng::RefPtr<FreeCoinIconView> tile(FreeCoinIconView::create(name, 0, FreeCoinIconView::kNormal));
+            ASSERT_NE(tile.get(), nullptr);
+            eng::Node* caption = tile->getCaption();
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(static_cast<ui::ShadowLabel*>(caption)->getString(),
+                      getTextByKey(FreeCoinIconView::captionKeyOf(name)));
+            const float room = tile->getContentSize().width - 2 * FreeCoinIconView::kCaptionMargin;
+            EXPECT_LE(caption->getContentSize().width * caption->getScale(), room + 0.01f);
+            EXPECT_FLOAT_EQ(caption->getPositionX(), tile->getContentSize().width / 2);
+        }
+    }
+    EXPECT_STREQ(getTextByKey("suoqu_coins"), "向好友要金幣") << "the languages were not all tried";
 }
 
 TEST_F(ExchangeTest, SlotRowsFollowTheNumberOfSources) {
