@@ -15,6 +15,7 @@
 #include "model/GameThemeManager.h"
 #include "model/Singleton.h"
 #include "platform/Analytics.h"
+#include "screens/PassIconView.h"
 #include "screens/PassManageView.h"
 #include "screens/ScreenKit.h"
 #include "screens/SpriteNumber.h"
@@ -26,6 +27,45 @@
 eng::Node* PassManageView::getCloud(int theme) const {
     const ThemeOpening* t = ThemeOpening::forTheme(theme);
     return t ? m_mapLayer->getChildByTag(t->cloudTag) : nullptr;
+}
+
+eng::Rect PassManageView::getCloudCardBox(const eng::Node* cloud) const {
+    float minX = kCloudCard.getMinX(), minY = kCloudCard.getMinY();
+    float maxX = kCloudCard.getMaxX(), maxY = kCloudCard.getMaxY();
+    for (const eng::Node* part : cloud->getChildren()) {
+        const eng::Rect r = part->getBoundingBox();
+        minX = std::min(minX, r.getMinX());
+        minY = std::min(minY, r.getMinY());
+        maxX = std::max(maxX, r.getMaxX());
+        maxY = std::max(maxY, r.getMaxY());
+    }
+    const eng::Vec2 lo = convertToNodeSpace(cloud->convertToWorldSpace(eng::Vec2(minX, minY)));
+    const eng::Vec2 hi = convertToNodeSpace(cloud->convertToWorldSpace(eng::Vec2(maxX, maxY)));
+    return eng::Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+
+// Centring the focused level can leave the card of the cloud just above it under the top bar
+// (or, for a cloud below, under the wood): the map moves on until the card is clear, as far as
+// the focused level stays clear of the bars too and the map's edges allow.
+void PassManageView::keepCloudCardsClear() {
+    if (!m_focused) return;
+    const float top = getTopBarBottom() - kCardGap;
+    const float bottom = getBottomBarTop() + kCardGap;
+    for (int theme = 2; theme <= 4; ++theme) {
+        const eng::Node* cloud = getCloud(theme);
+        if (!cloud) continue;
+        const eng::Rect card = getCloudCardBox(cloud);
+        if (card.getMaxY() <= 0 || card.getMinY() >= getContentSize().height) continue;  // not shown
+        const float mapY = m_mapLayer->getPositionY();
+        const eng::Rect icon = m_focused->getBoundingBox();
+        const float iconMin = mapY + icon.getMinY(), iconMax = mapY + icon.getMaxY();
+        float shift = 0;
+        if (card.getMaxY() > top)
+            shift = std::min(0.f, std::max(top - card.getMaxY(), bottom - iconMin));
+        else if (card.getMinY() < bottom)
+            shift = std::max(0.f, std::min(bottom - card.getMinY(), top - iconMax));
+        if (shift != 0) scrollTo(mapY + shift);
+    }
 }
 
 void PassManageView::buildCloud(int theme) {

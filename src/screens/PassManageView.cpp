@@ -25,6 +25,7 @@
 #include "screens/ScreenKit.h"
 #include "screens/SetPanel.h"
 #include "screens/ShopPanel.h"
+#include "screens/UILayer.h"
 #include "ui/Button.h"
 #include "ui/ShadowLabel.h"
 #include "ui/StrokeLabel.h"
@@ -59,11 +60,12 @@ bool PassManageView::init(bool focusLatest) {
     buildStarsDisplay();
     addIcons();
     for (int theme = 2; theme <= 4; ++theme) buildCloud(theme);
-    eng::Node* wood = screens::image("ui/wood.png");
-    wood->setAnchorPoint(eng::Vec2(0, 0));
-    wood->setPosition(0, 0);
-    addChild(wood, 1);
+    m_wood = screens::image("ui/wood.png");
+    m_wood->setAnchorPoint(eng::Vec2(0, 0));
+    m_wood->setPosition(0, 0);
+    addChild(m_wood, 1, kWoodTag);
     buildButtons();
+    keepCloudCardsClear();
     if (MainScene* scene = screens::mainScene()) scene->showUILayer();
     return true;
 }
@@ -110,7 +112,7 @@ void PassManageView::buildStarsDisplay() {
     eng::Node* back = screens::image("ui/stars_back.png");
     back->setAnchorPoint(eng::Vec2(1, 1));
     back->setPosition(win.width - 10, win.height - 10);
-    addChild(back, kStarsZ);
+    addChild(back, kStarsZ, kStarsTag);
     const std::string stars = std::to_string(Singleton<GamePlayer>::getInstance()->getStars());
     if (ui::ShadowLabel* label = screens::shadowLabel(stars.c_str(), 24, eng::Color3B::white(),
                                                       eng::Color3B::black(), 1.0f, 200, 1)) {
@@ -126,6 +128,27 @@ float PassManageView::lowestMapY() const {
 
 void PassManageView::scrollTo(float y) {
     m_mapLayer->setPositionY(std::clamp(y, std::min(lowestMapY(), 0.f), 0.f));
+}
+
+float PassManageView::getTopBarBottom() const {
+    float bottom = getContentSize().height;
+    if (const eng::Node* stars = getChildByTag(kStarsTag))
+        bottom = std::min(bottom, stars->getBoundingBox().getMinY());
+    MainScene* scene = screens::mainScene();
+    if (UILayer* bar = scene ? scene->getUILayer() : nullptr)
+        for (const eng::Node* box : {bar->getCoinsIcon(), bar->getStonesIcon()})
+            if (box) {
+                const eng::Vec2 world = box->getParent()->convertToWorldSpace(box->getBoundingBox().origin);
+                bottom = std::min(bottom, convertToNodeSpace(world).y);
+            }
+    return bottom;
+}
+
+float PassManageView::getBottomBarTop() const {
+    float top = m_wood ? m_wood->getBoundingBox().getMaxY() : 0;
+    for (int tag : {kBackTag, kShopTag, kSetTag, kWechatTag})
+        if (const eng::Node* b = getChildByTag(tag)) top = std::max(top, b->getBoundingBox().getMaxY());
+    return top;
 }
 
 void PassManageView::addIcons() {
@@ -144,6 +167,7 @@ void PassManageView::addIcons() {
         const bool takesPart =
             icon->getPassModel()->isOpen() && (m_focusLatest || id == roster->getCurrentPassId());
         if (takesPart) {
+            m_focused = icon;
             const float iconWindowY = m_mapLayer->getPositionY() + icon->getPositionY();
             scrollTo(m_mapLayer->getPositionY() + getContentSize().height / 2 - iconWindowY);
         }
@@ -172,11 +196,12 @@ void PassManageView::buildButtons() {
     if (Button* wechat = screens::button("ui/wechat.png", "ui/wechat_pressed.png", kButtonPriority)) {
         wechat->m_clickSound = 2;
         screens::setStrokeCaption(wechat, getTextByKey("at_for_coins"), 20);
-        // Far enough from the left edge that a caption wider than the button is not cut.
+        // Next in the row on the wood, not over the map, where it would hide a level at some
+        // scroll; a caption wider than the button keeps clear of the settings button.
         float half = wechat->getContentSize().width / 2;
         if (eng::Node* caption = wechat->getLabelNode())
             half = std::max(half, caption->getContentSize().width / 2);
-        wechat->setPosition(half + 20, getContentSize().height / 2 + 300);
+        wechat->setPosition(set->getPositionX() + ts.width / 2 + 10 + half, set->getPositionY());
         wechat->setHandler([this](Button*) { onWechatClicked(); });
         addChild(wechat, 2, kWechatTag);
     }

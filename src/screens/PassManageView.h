@@ -1,7 +1,8 @@
 // PassManageView: the level select map. One tall map of five stacked pictures carrying every
 // configured level's icon, dragged and flung vertically; clouds over the closed themes tell the
 // stars still missing and offer to open a theme early for stones; a tap on an open level opens
-// its start panel. A row of buttons leads to the title screen, the shop and the settings.
+// its start panel. A row of buttons on the wood at the bottom leads to the title screen, the shop,
+// the settings and the follow offer.
 #pragma once
 
 #include <vector>
@@ -30,6 +31,13 @@ public:
     static constexpr int kCloudActionTag = -2000;
     static constexpr int kRequireRowTag = -2001;  // the cloud's "Need N stars"
     static constexpr int kBackTag = -200, kShopTag = -201, kSetTag = -202, kWechatTag = -100;
+    static constexpr int kStarsTag = -203;  // the star total under the top bar's right end
+    static constexpr int kWoodTag = -204;   // the wood the buttons stand on
+    // The card drawn on the cloud picture that carries the unlock button and "Need N stars", in
+    // the picture's pixels from its lower-left corner.
+    static constexpr eng::Rect kCloudCard{148, 298, 472, 154};
+    // Space kept between a cloud's card and the bars when the map opens.
+    static constexpr float kCardGap = 8;
 
     static PassManageView* create(bool focusLatest);
     bool init(bool focusLatest);
@@ -47,6 +55,12 @@ public:
     const std::vector<PassIconView*>& getIcons() const { return m_icons; }
     // The cloud over theme 2, 3 or 4, null when none is built (or it has gone).
     eng::Node* getCloud(int theme) const;
+    // The card of a cloud (its picture, button and row) in the view's coordinates.
+    eng::Rect getCloudCardBox(const eng::Node* cloud) const;
+    // The lowest edge of the top bar's boxes and the star total, and the top of the wood with
+    // the buttons, in the view's coordinates: the open map lies between.
+    float getTopBarBottom() const;
+    float getBottomBarTop() const;
     bool isTouching() const { return m_touching; }
     bool isMoved() const { return m_moved; }
 
@@ -66,12 +80,15 @@ private:
     void scrollTo(float y);
     float lowestMapY() const;
     void buildCloud(int theme);
+    void keepCloudCardsClear();
     void runCloudOpening(int theme);
     void buildButtons();
     void fling(const eng::Vec2& end);
 
     eng::Node* m_mapLayer = nullptr;     // a child
     std::vector<PassIconView*> m_icons;  // children of the map layer
+    PassIconView* m_focused = nullptr;   // the icon the map opened on, if any
+    eng::Node* m_wood = nullptr;         // a child
     eng::Vec2 m_touchStart, m_lastTouch;
     bool m_touching = false;
     bool m_moved = false;

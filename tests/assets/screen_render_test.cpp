@@ -183,7 +183,7 @@ TEST_F(ScreenRender, LevelMapBottom) {
     put(scene, "ui/back.png", 68, 58, Vec2(0.5f, 0.5f), 1);
     put(scene, "ui/shop.png", 174, 58, Vec2(0.5f, 0.5f), 1);
     put(scene, "ui/set.png", 280, 58, Vec2(0.5f, 0.5f), 1);
-    put(scene, "ui/wechat.png", 68, H / 2 + 300, Vec2(0.5f, 0.5f), 2);
+    put(scene, "ui/wechat.png", 386, 58, Vec2(0.5f, 0.5f), 2);
     put(scene, "ui/stars_back.png", W - 10, H - 10, Vec2(1, 1), 11);
     topBar(scene);
     settleAndSave("screen_map.png");

@@ -23,9 +23,11 @@
 #include "screens/NotifyLayer.h"
 #include "screens/NoviceGuidePanel.h"
 #include "screens/OpenWechatTipPanel.h"
+#include "screens/PassIconView.h"
 #include "screens/PassManageView.h"
 #include "screens/RetryTipPanel.h"
 #include "screens/SharePanel.h"
+#include "screens/ThemeOpening.h"
 #include "screens/UILayer.h"
 #include "ui/Button.h"
 #include "ui/ImageButton.h"
@@ -311,6 +313,119 @@ void checkText(const Item& i, const std::string& lang, std::vector<std::string>&
         out.push_back(name(i) + ": simplified-only characters on a traditional screen");
 }
 
+Box unite(const Box& a, const Box& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return Box{std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
+               std::max(a.maxY, b.maxY)};
+}
+
+// A node and everything shown under it.
+Box shownBox(const eng::Node* n) {
+    Box b = n->getContentSize().width > 0 && n->getContentSize().height > 0 ? worldBox(n) : Box{};
+    for (const eng::Node* c : n->getChildren())
+        if (c->isVisible()) b = unite(b, shownBox(c));
+    return b;
+}
+
+const UILayer* topBarIn(const eng::Node* root) {
+    if (auto* bar = dynamic_cast<const UILayer*>(root)) return bar;
+    for (const eng::Node* c : root->getChildren())
+        if (const UILayer* bar = topBarIn(c)) return bar;
+    return nullptr;
+}
+
+// The buttons that stay put while the map scrolls under them: the map's own and the top bar's,
+// each with its caption.
+void collectFixedButtons(const eng::Node* n, const eng::Node* mapLayer, std::vector<Box>& out) {
+    if (!n->isVisible() || n == mapLayer) return;
+    if (auto* b = dynamic_cast<const ui::Button*>(n)) {
+        Box box = worldBox(b);
+        if (const eng::Node* caption = b->getLabelNode(); caption && caption->isVisible())
+            box = unite(box, worldBox(caption));
+        out.push_back(box);
+        return;
+    }
+    for (const eng::Node* c : n->getChildren()) collectFixedButtons(c, mapLayer, out);
+}
+
+// The level map. Its open part lies between the wood with its buttons and the top bar's boxes
+// with the star total. A cloud's card on the screen must lie wholly in it, where it can be read
+// and its button pressed; and no fixed button may cover a level icon (its number and stars
+// included) there at any scroll the map can take: every one is tried and the map put back.
+void checkMap(PassManageView& map, const eng::Node* root, std::vector<std::string>& out) {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    float barBottom = win.height, woodTop = 0;
+    if (const eng::Node* stars = map.getChildByTag(PassManageView::kStarsTag))
+        barBottom = std::min(barBottom, worldBox(stars).minY);
+    const UILayer* bar = topBarIn(root);
+    if (bar && bar->isVisible())
+        for (const eng::Node* box : {bar->getCoinsIcon(), bar->getStonesIcon()})
+            if (box) barBottom = std::min(barBottom, worldBox(box).minY);
+    if (const eng::Node* wood = map.getChildByTag(PassManageView::kWoodTag)) woodTop = worldBox(wood).maxY;
+    for (int tag : {PassManageView::kBackTag, PassManageView::kShopTag, PassManageView::kSetTag})
+        if (const eng::Node* b = map.getChildByTag(tag)) woodTop = std::max(woodTop, worldBox(b).maxY);
+
+    for (int theme = 2; theme <= 4; ++theme) {
+        const eng::Node* cloud = map.getCloud(theme);
+        if (!cloud) continue;
+        const eng::Rect& c = PassManageView::kCloudCard;
+        Box card = transformed(cloud, c.getMinX(), c.getMinY(), c.getMaxX(), c.getMaxY());
+        for (int tag : {ThemeOpening::forTheme(theme)->unlockTag, PassManageView::kRequireRowTag})
+            if (const eng::Node* part = cloud->getChildByTag(tag)) card = unite(card, shownBox(part));
+        if (card.maxY <= 0 || card.minY >= win.height) continue;
+        char buf[160];
+        if (card.maxY > barBottom + kSlack) {
+            std::snprintf(buf, sizeof buf, "the card of cloud %d %s is under the top bar (from y %.0f)",
+                          theme, describe(card).c_str(), barBottom);
+            out.push_back(buf);
+        }
+        if (card.minY < woodTop - kSlack) {
+            std::snprintf(buf, sizeof buf, "the card of cloud %d %s is under the wood (up to y %.0f)", theme,
+                          describe(card).c_str(), woodTop);
+            out.push_back(buf);
+        }
+    }
+
+    std::vector<Box> buttons;
+    eng::Node* layer = map.getMapLayer();
+    collectFixedButtons(&map, layer, buttons);
+    if (bar && bar->isVisible()) collectFixedButtons(bar, layer, buttons);
+    const Box open{0, woodTop, win.width, barBottom};
+    const float home = layer->getPositionY();
+    const float lowest = std::min(0.f, map.getContentSize().height - layer->getContentSize().height);
+    // Per button the levels it covers, and where the map was when it first did.
+    std::vector<std::set<int>> covered(buttons.size());
+    std::vector<float> firstAt(buttons.size());
+    // Icons are taller than the step, so no overlap slips between two tries; the map's own
+    // place comes first.
+    std::vector<float> tries = {home};
+    for (float y = lowest; y < 0; y += 24) tries.push_back(y);
+    tries.push_back(0);
+    for (float y : tries) {
+        layer->setPositionY(y);
+        for (const PassIconView* icon : map.getIcons()) {
+            const Box shown = intersect(shownBox(icon), open);
+            if (shown.empty()) continue;
+            for (size_t b = 0; b < buttons.size(); ++b) {
+                if (!overlaps(buttons[b], shown)) continue;
+                if (covered[b].empty()) firstAt[b] = y;
+                covered[b].insert(icon->getPassId());
+            }
+        }
+    }
+    layer->setPositionY(home);
+    for (size_t b = 0; b < buttons.size(); ++b) {
+        if (covered[b].empty()) continue;
+        std::string levels;
+        for (int id : covered[b]) levels += (levels.empty() ? "" : ", ") + std::to_string(id);
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " as the map scrolls (first with the map at y %.0f, shown at %.0f)",
+                      firstAt[b], home);
+        out.push_back("button " + describe(buttons[b]) + " covers the icons of levels " + levels + buf);
+    }
+}
+
 }  // namespace
 
 Box worldBox(const eng::Node* node) {
@@ -322,12 +437,14 @@ std::vector<std::string> checkScreen(eng::Node* root, const std::string& lang) {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     const Box screen{0, 0, win.width, win.height};
     const eng::Node* mapLayer = nullptr;
-    if (auto* map = dynamic_cast<PassManageView*>(root)) mapLayer = map->getMapLayer();
-    for (const eng::Node* c : root->getChildren())
-        if (auto* map = dynamic_cast<const PassManageView*>(c)) mapLayer = map->getMapLayer();
+    PassManageView* mapView = dynamic_cast<PassManageView*>(root);
+    for (eng::Node* c : root->getChildren())
+        if (auto* map = dynamic_cast<PassManageView*>(c)) mapView = map;
+    if (mapView) mapLayer = mapView->getMapLayer();
     Collector col(mapLayer);
     col.visit(root, nullptr, false, root, nullptr, false);
     std::vector<std::string> out = col.problems;
+    if (mapLayer) checkMap(*mapView, root, out);
     const std::vector<Item>& items = col.items;
     for (const Item& i : items) {
         if (i.scrolled && !overlaps(i.box, screen)) continue;  // scrolled away: not shown

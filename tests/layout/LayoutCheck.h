@@ -2,7 +2,9 @@
 // labels and buttons outside the screen or outside the card that holds them, labels over each
 // other or over a button they do not belong to, text cut by its own box, characters the font
 // lacks, Chinese on an English screen and simplified-only characters on a traditional one; and in
-// a level, reachable cells under the controls, under the top bar or off the screen.
+// a level, reachable cells under the controls, under the top bar or off the screen; on the level
+// map, a cloud's card under the top bar or the wood, and a fixed button over a level icon at any
+// scroll of the map.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 
 #include "ScreensTestSupport.h"
 #include "app/MainScene.h"
+#include "config/GameConfig.h"
 #include "engine/app/Director.h"
 #include "engine/label/LabelTTF.h"
 #include "model/GamePass.h"
@@ -16,9 +17,12 @@
 #include "model/Singleton.h"
 #include "screens/GameBeginPanel.h"
 #include "screens/NotifyLayer.h"
+#include "screens/OpenWechatTipPanel.h"
 #include "screens/PassIconView.h"
 #include "screens/PassManageView.h"
 #include "screens/ShopPanel.h"
+#include "screens/ThemeOpening.h"
+#include "screens/UILayer.h"
 #include "ui/Button.h"
 #include "ui/Dialog.h"
 
@@ -39,6 +43,26 @@ Dialog* openDialog() {
     return nullptr;
 }
 
+// A node's extent in the window, lower-left and upper-right corners.
+struct Extent {
+    float minX, minY, maxX, maxY;
+};
+
+Extent extentIn(const eng::Node* node, const eng::Rect& local) {
+    const eng::Vec2 lo = node->convertToWorldSpace(local.origin);
+    const eng::Vec2 hi =
+        node->convertToWorldSpace(local.origin + eng::Vec2(local.size.width, local.size.height));
+    return {lo.x, lo.y, hi.x, hi.y};
+}
+
+Extent extentOf(const eng::Node* node) {
+    return extentIn(node, eng::Rect(0, 0, node->getContentSize().width, node->getContentSize().height));
+}
+
+bool apart(const Extent& a, const Extent& b) {
+    return a.maxX <= b.minX || b.maxX <= a.minX || a.maxY <= b.minY || b.maxY <= a.minY;
+}
+
 }  // namespace
 
 class MapTest : public ScreenTest {
@@ -56,6 +80,38 @@ protected:
         return map->getContentSize().height - map->getMapLayer()->getContentSize().height;
     }
     PassIconView* icon(PassManageView* map, int id) { return map->getIcons().at(id - 1); }
+
+    // The open part of the map in the window: above the wood and its buttons, below the top
+    // bar's coin and stone boxes and the star total.
+    float woodTop(PassManageView* map) {
+        float top = extentOf(map->getChildByTag(PassManageView::kWoodTag)).maxY;
+        for (int tag : {PassManageView::kBackTag, PassManageView::kShopTag, PassManageView::kSetTag})
+            top = std::max(top, extentOf(map->getChildByTag(tag)).maxY);
+        return top;
+    }
+    float barBottom(PassManageView* map) {
+        float bottom = extentOf(map->getChildByTag(PassManageView::kStarsTag)).minY;
+        UILayer* bar = scene->getUILayer();
+        for (eng::Node* box : {bar->getCoinsIcon(), bar->getStonesIcon()})
+            bottom = std::min(bottom, extentOf(box).minY);
+        return bottom;
+    }
+    // The card on a theme's cloud: its picture, the unlock button and "Need N stars".
+    static Extent card(PassManageView* map, int theme) {
+        eng::Node* cloud = map->getCloud(theme);
+        Extent e = extentIn(cloud, PassManageView::kCloudCard);
+        for (int tag : {ThemeOpening::forTheme(theme)->unlockTag, PassManageView::kRequireRowTag})
+            if (eng::Node* part = cloud->getChildByTag(tag)) {
+                const Extent p = extentOf(part);
+                e = {std::min(e.minX, p.minX), std::min(e.minY, p.minY), std::max(e.maxX, p.maxX),
+                     std::max(e.maxY, p.maxY)};
+            }
+        return e;
+    }
+    void openThemesUpTo(int theme) {
+        for (int t = 2; t <= theme; ++t) Singleton<GameThemeManager>::getInstance()->unlockTheme(t);
+        Singleton<GameThemeManager>::getInstance()->resetOpenAnimationToRun();
+    }
 };
 
 TEST_F(MapTest, HoldsEveryConfiguredLevelAndStartsAtTheBottomOnAFreshProfile) {
@@ -77,6 +133,121 @@ TEST_F(MapTest, FocusCentresTheLatestOpenLevelOrTheCurrentOne) {
     // Without focus only the level last challenged counts; none was, so the map stays at its bottom.
     map = showMap(false);
     EXPECT_FLOAT_EQ(mapY(map), 0);
+}
+
+TEST_F(MapTest, OpeningOnALevelUnderACloudBringsTheCloudsCardClearOfTheTopBar) {
+    struct Case {
+        int open, won;
+        int theme;       // the closed theme whose cloud lies above
+        bool latest;     // focus the latest open level, or the one last challenged
+        int challenged;  // 0: none
+        int focused;
+    } cases[] = {
+        {14, 13, 2, true, 0, 14}, {15, 14, 2, false, 15, 15}, {15, 15, 2, true, 0, 15},
+        {28, 27, 3, true, 0, 28}, {29, 28, 3, false, 28, 28}, {43, 42, 4, true, 0, 43},
+        {45, 45, 4, true, 0, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.focused << " under cloud " << c.theme);
+        freshProfile();
+        progress(c.open, c.won, 2);
+        openThemesUpTo(c.theme - 1);
+        if (c.challenged) {
+            Singleton<GamePassManager>::getInstance()->challengePass(c.challenged);
+            frames(1);
+        }
+        PassManageView* map = showMap(c.latest);
+        ASSERT_NE(map->getCloud(c.theme), nullptr);
+        const Extent k = card(map, c.theme), level = extentOf(icon(map, c.focused));
+        EXPECT_LE(k.maxY, barBottom(map)) << "the card's top is under the top bar";
+        EXPECT_GE(k.minY, woodTop(map));
+        EXPECT_GE(level.minY, woodTop(map)) << "the level opened on went under the wood";
+        EXPECT_LE(level.maxY, barBottom(map));
+    }
+}
+
+TEST_F(MapTest, DraggingByHandBringsEachCloudsWholeCardIntoTheOpenToBePressed) {
+    struct Case {
+        int theme;
+        int lastBefore;  // the won last level of the theme before, which allows the early opening
+    } cases[] = {{2, 15}, {3, 30}, {4, 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cloud " << c.theme);
+        freshProfile();
+        progress(c.lastBefore, c.lastBefore);
+        openThemesUpTo(c.theme - 1);
+        PassManageView* map = showMap(false);  // no level challenged: the map lies at its bottom
+        ASSERT_FLOAT_EQ(mapY(map), 0);
+        auto inOpen = [&] {
+            const Extent k = card(map, c.theme);
+            return k.maxY <= barBottom(map) && k.minY >= woodTop(map);
+        };
+        // Slow drags of 120 points by the right edge, clear of the card, each let go and settled.
+        for (int drag = 0; drag < 80 && !inOpen(); ++drag) {
+            const float dir = card(map, c.theme).maxY > barBottom(map) ? -1.f : 1.f;
+            const eng::Vec2 start(map->getContentSize().width - 30, 700);
+            Finger f;
+            f.down(start);
+            for (int i = 1; i <= 30; ++i) {
+                frames(1);
+                f.move(start + eng::Vec2(0, dir * 4 * i));
+            }
+            f.up(start + eng::Vec2(0, dir * 120));
+            run(0.7f);
+        }
+        ASSERT_TRUE(inOpen()) << "the map stopped at y " << mapY(map);
+        auto* unlock = dynamic_cast<ui::Button*>(
+            map->getCloud(c.theme)->getChildByTag(ThemeOpening::forTheme(c.theme)->unlockTag));
+        ASSERT_NE(unlock, nullptr);
+        Finger f;
+        f.tap(worldCentre(unlock));
+        frames(1);
+        Dialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr) << "the unlock button did not take the tap";
+        dialog->removeFromParent();
+        frames(1);
+    }
+}
+
+TEST_F(MapTest, TheFollowOfferStandsInTheRowOnTheWoodAndOpensItsPanel) {
+    struct OutOfReview {
+        OutOfReview() {
+            GameConfig::shareConfig()->setIsInReview(false);
+            GameConfig::shareConfig()->setIsOpenRaiders(true);
+        }
+        ~OutOfReview() {
+            GameConfig::shareConfig()->setIsInReview(true);
+            GameConfig::shareConfig()->setIsOpenRaiders(false);
+        }
+    } outOfReview;
+    // The top bar is built anew to show the walkthrough's Tips button beside the row.
+    eng::Node* widgets = scene->getWidgetContainer();
+    eng::Node* oldBar = widgets->getChildByTag(UILayer::kTag);
+    const int barZ = oldBar->getZOrder();
+    oldBar->removeFromParentAndCleanup(true);
+    widgets->addChild(UILayer::create(), barZ, UILayer::kTag);
+    PassManageView* map = showMap(true);
+    auto* wechat = dynamic_cast<ui::Button*>(map->getChildByTag(PassManageView::kWechatTag));
+    ASSERT_NE(wechat, nullptr);
+    ASSERT_NE(wechat->getLabelNode(), nullptr);
+    const Extent wood = extentOf(map->getChildByTag(PassManageView::kWoodTag));
+    const Extent settings = extentOf(map->getChildByTag(PassManageView::kSetTag));
+    for (const Extent& e : {extentOf(wechat), extentOf(wechat->getLabelNode())}) {
+        EXPECT_GE(e.minX, settings.maxX) << "over the settings button";
+        EXPECT_LE(e.maxX, wood.maxX);
+        EXPECT_GE(e.minY, 0) << "cut by the screen's bottom";
+        EXPECT_LE(e.maxY, woodTop(map)) << "over the map";
+        for (eng::Node* n : scene->getUILayer()->getChildren()) {
+            auto* tips = dynamic_cast<ui::Button*>(n);
+            if (tips && extentOf(tips).maxY < wood.maxY) {
+                EXPECT_TRUE(apart(e, extentOf(tips))) << "over the Tips button";
+            }
+        }
+    }
+    Finger f;
+    f.tap(worldCentre(wechat));
+    frames(1);
+    EXPECT_NE(screentest::widget<OpenWechatTipPanel>(scene), nullptr);
 }
 
 TEST_F(MapTest, ShortDragsNeverMoveAndTheFirstMoveOverTheThresholdOnlyArms) {
