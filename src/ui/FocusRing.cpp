@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "ui/Button.h"
 #include "ui/Checkbox.h"
+#include "ui/FocusHost.h"
 #include "ui/Focusable.h"
 #include "ui/ImageButton.h"
 
@@ -74,14 +75,71 @@ Rect worldBox(const Node* n) {
     return Rect(std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
 }
 
-void collect(Node* n, const Served& s, const Rect& screen, std::vector<FocusRing::Target>& out) {
+struct Scan {
+    Served served;
+    std::vector<FocusRing::Target> targets;
+    std::vector<const FocusHost*> hosts;  // shown ones, in drawing order
+};
+
+void collect(Node* n, const Rect& screen, Scan& s) {
     if (!n->isVisible()) return;
-    if (const eng::TargetedTouchDelegate* d = delegateOf(n, s); d && reachable(n, d, s)) {
+    if (auto* host = dynamic_cast<const FocusHost*>(n)) s.hosts.push_back(host);
+    if (const eng::TargetedTouchDelegate* d = delegateOf(n, s.served); d && reachable(n, d, s.served)) {
         Rect box = worldBox(n);
         Vec2 c(box.getMidX(), box.getMidY());
-        if (box.size.width > 0 && box.size.height > 0 && screen.containsPoint(c)) out.push_back({n, box});
+        auto* f = dynamic_cast<const Focusable*>(n);
+        if (box.size.width > 0 && box.size.height > 0 &&
+            (screen.containsPoint(c) || (f && f->takesFocusOffScreen())))
+            s.targets.push_back({n, box});
     }
-    for (Node* child : n->getChildren()) collect(child, s, screen, out);
+    for (Node* child : n->getChildren()) collect(child, screen, s);
+}
+
+// The icons of one scrolled map (Focusables reached off screen, whose taps one delegate takes) keep
+// the arrows among themselves while one lies ahead, so the buttons fixed over the map never cut
+// the way to the next icon. Null for anything else.
+const void* scrolledGroup(const Node* n) {
+    auto* f = dynamic_cast<const Focusable*>(n);
+    return f && f->takesFocusOffScreen() ? f->focusDelegate() : nullptr;
+}
+
+Rect window() {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    return Rect(0, 0, win.width, win.height);
+}
+
+Scan scan() {
+    Scan s;
+    s.served = servedOrder();
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) return s;
+    collect(scene, window(), s);
+    // A level steering by the arrows leaves nothing to focus.
+    for (const FocusHost* h : s.hosts)
+        if (h->steersWithArrows()) s.targets.clear();
+    return s;
+}
+
+bool listed(const Node* n, const std::vector<FocusRing::Target>& all) {
+    for (const FocusRing::Target& t : all)
+        if (t.node == n) return true;
+    return false;
+}
+
+// The button the panel on top (or, with none, the screen) names to start on, when it can take the
+// focus and shows inside the window; null otherwise. The latest host in drawing order, the one
+// nearest the top, has the last word.
+Node* namedFirst(const Scan& s) {
+    const Rect screen = window();
+    Node* named = nullptr;
+    for (const FocusHost* h : s.hosts) {
+        Node* n = h->firstFocus();
+        if (!n || !listed(n, s.targets)) continue;
+        if (s.served.modalNode && !inside(n, s.served.modalNode)) continue;
+        const Rect box = worldBox(n);
+        if (screen.containsPoint(Vec2(box.getMidX(), box.getMidY()))) named = n;
+    }
+    return named;
 }
 
 eng::Touch* makeTouch(const Vec2& p) {
@@ -115,45 +173,53 @@ void FocusRing::install() {
     m_focus = nullptr;
     m_modal = nullptr;
     m_moved = false;
+    m_below.clear();
     m_shown = false;
     m_fingerDown = false;
     finger().reset();
 }
 
 std::vector<FocusRing::Target> FocusRing::targets() const {
-    std::vector<Target> out;
-    eng::Director* d = eng::Director::getInstance();
-    eng::Scene* scene = d->getRunningScene();
-    if (!scene) return out;
-    const eng::Size win = d->getWinSize();
-    collect(scene, servedOrder(), Rect(0, 0, win.width, win.height), out);
-    return out;
+    return scan().targets;
+}
+
+void FocusRing::changeLayer(const eng::Node* modal) {
+    // Back to a layer beneath (a panel closed): the focus returns where the player had left it.
+    for (size_t i = m_below.size(); i-- > 0;)
+        if (m_below[i].modal == modal) {
+            m_focus = m_below[i].focus;
+            m_moved = m_focus != nullptr;
+            m_below.resize(i);
+            m_modal = modal;
+            return;
+        }
+    // A new panel on top: the layer it covers keeps its focus for later.
+    constexpr size_t kKept = 8;
+    if (m_below.size() >= kKept) m_below.erase(m_below.begin());
+    m_below.push_back({m_modal, m_moved ? m_focus : nullptr});
+    m_modal = modal;
+    m_focus = nullptr;
+    m_moved = false;
 }
 
 eng::Node* FocusRing::focused() {
-    std::vector<Target> all = targets();
-    const Served served = servedOrder();
-    // A panel or dialog that came up (or went) starts the focus afresh.
-    if (served.modalNode != m_modal) {
-        m_modal = served.modalNode;
-        m_focus = nullptr;
-        m_moved = false;
-    }
+    const Scan s = scan();
+    const std::vector<Target>& all = s.targets;
+    // A panel or dialog that came up (or went) starts the focus afresh, or where it was beneath.
+    if (s.served.modalNode != m_modal) changeLayer(s.served.modalNode);
     // Until the player moves it, the focus follows the main button (a panel's buttons may come
     // after the panel itself).
-    if (m_moved)
-        for (const Target& t : all)
-            if (t.node == m_focus) return m_focus;
+    if (m_moved && listed(m_focus, all)) return m_focus;
     m_moved = false;
-    // A new screen or panel: its main button, which is the biggest one on the panel on top (sizes
-    // compare the same while a panel pops out), the nearer the middle on a tie.
+    if ((m_focus = namedFirst(s))) return m_focus;
+    // Else its main button, which is the biggest one on the panel on top (sizes compare the same
+    // while a panel pops out), the nearer the middle on a tie.
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     const Vec2 middle(win.width / 2, win.height / 2);
-    m_focus = nullptr;
     bool bestOnTop = false;
     float bestArea = 0, bestDistance = 0;
     for (const Target& t : all) {
-        const bool onTop = inside(t.node, served.modalNode);
+        const bool onTop = inside(t.node, s.served.modalNode);
         const float area = t.box.size.width * t.box.size.height;
         const Vec2 d = t.centre() - middle;
         const float distance = d.x * d.x + d.y * d.y;
@@ -181,21 +247,32 @@ void FocusRing::move(int dx, int dy) {
     Vec2 here;
     for (const Target& t : all)
         if (t.node == from) here = t.centre();
-    float best = std::numeric_limits<float>::max();
-    for (const Target& t : all) {
-        if (t.node == from) continue;
-        Vec2 d = t.centre() - here;
-        float along = d.x * static_cast<float>(dx) + d.y * static_cast<float>(dy);
-        float across = std::fabs(d.x * static_cast<float>(dy) - d.y * static_cast<float>(dx));
-        if (along < 1.0f) continue;
-        // Straight ahead beats a little nearer but far to the side.
-        float cost = along + 2.0f * across;
-        if (cost < best) {
-            best = cost;
-            m_focus = t.node;
-            m_moved = true;
+    // The nearest target ahead, among those of `group` only when it is set.
+    auto nearestAhead = [&](const void* group) -> Node* {
+        Node* to = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (const Target& t : all) {
+            if (t.node == from || (group && scrolledGroup(t.node) != group)) continue;
+            Vec2 d = t.centre() - here;
+            float along = d.x * static_cast<float>(dx) + d.y * static_cast<float>(dy);
+            float across = std::fabs(d.x * static_cast<float>(dy) - d.y * static_cast<float>(dx));
+            if (along < 1.0f) continue;
+            // Straight ahead beats a little nearer but far to the side.
+            float cost = along + 2.0f * across;
+            if (cost < best) {
+                best = cost;
+                to = t.node;
+            }
         }
-    }
+        return to;
+    };
+    Node* to = nullptr;
+    if (const void* group = scrolledGroup(from)) to = nearestAhead(group);
+    if (!to) to = nearestAhead(nullptr);
+    if (!to) return;
+    m_focus = to;
+    m_moved = true;
+    if (auto* f = dynamic_cast<Focusable*>(to)) f->focusArrived();
 }
 
 void FocusRing::press(bool down) {
@@ -204,8 +281,8 @@ void FocusRing::press(bool down) {
         if (m_fingerDown) return;
         Node* n = focused();
         if (!n) return;
-        for (const Target& t : targets())
-            if (t.node == n) m_fingerAt = t.centre();
+        const Rect box = worldBox(n);
+        m_fingerAt = Vec2(box.getMidX(), box.getMidY());
         finger() = makeTouch(m_fingerAt);
         m_fingerDown = true;
         touches->touchesBegan({finger().get()});
@@ -264,9 +341,7 @@ void FocusRing::draw(eng::Renderer& r) {
     if (!m_shown) return;
     Node* n = focused();
     if (!n) return;
-    Rect box;
-    for (const Target& t : targets())
-        if (t.node == n) box = t.box;
+    const Rect box = worldBox(n);
     // A light ring inside a dark one, so it shows on light and dark art alike.
     const eng::Affine id = eng::Affine::identity();
     auto ring = [&](float grow, float width, eng::Color4B c) {

@@ -2,7 +2,8 @@
 // not under a modal panel or dialog served before them) take turns by screen position. Arrows
 // move it, Enter or Space press it with a finger at its centre (down with the key, up with it),
 // so every screen answers keys and a gamepad without code of its own. A highlight ring shows it
-// once a key was used; a real touch hides the ring again.
+// once a key was used; a real touch hides the ring again. A panel may name the button to start
+// on, and a level that steers by the arrows has no focus at all (`FocusHost`).
 #pragma once
 
 #include <vector>
@@ -39,7 +40,8 @@ public:
     };
     // What the focus can land on now, in no particular order.
     std::vector<Target> targets() const;
-    // The focused node (kept, or the one nearest the screen's centre); null when none can be.
+    // The focused node (kept, or the one the panel on top names, or its biggest button); null when
+    // none can be.
     eng::Node* focused();
     // Moves to the nearest target in that direction (x, y each -1, 0 or 1); stays when none.
     void move(int dx, int dy);
@@ -48,9 +50,17 @@ public:
     void draw(eng::Renderer& r);
 
 private:
+    // The modal node on top changed: back to the focus kept for it, or afresh for a new one.
+    void changeLayer(const eng::Node* modal);
+
+    struct Layer {
+        const eng::Node* modal;  // null: the screen itself
+        eng::Node* focus;        // where the player had moved it; compared with live targets only
+    };
     eng::Node* m_focus = nullptr;        // compared with live targets only, never followed by itself
     const eng::Node* m_modal = nullptr;  // the modal node on top when the focus was chosen
     bool m_moved = false;                // the player moved the focus since this panel came up
+    std::vector<Layer> m_below;          // the layers under the modal on top, oldest first
     bool m_shown = false;
     bool m_fingerDown = false;
     eng::Vec2 m_fingerAt;

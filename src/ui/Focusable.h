@@ -15,6 +15,11 @@ public:
     virtual bool canTakeFocus() const = 0;
     // The touch delegate that takes a tap at its centre.
     virtual const eng::TargetedTouchDelegate* focusDelegate() const = 0;
+    // Whether the arrows may reach it while it lies outside the window: its owner brings it into
+    // view when it arrives (a map scrolling to the icon).
+    virtual bool takesFocusOffScreen() const { return false; }
+    // The arrows moved the focus here.
+    virtual void focusArrived() {}
 };
 
 }  // namespace ui

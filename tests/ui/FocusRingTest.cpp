@@ -1,19 +1,24 @@
 // The key focus on plain buttons: where it starts, how the arrows move it, what Enter presses,
-// and which buttons a modal panel on top leaves to it.
+// which buttons a modal panel on top leaves to it, the button a panel names to start on, the
+// focus given back when a panel closes, no focus while a screen steers by the arrows, and
+// scrolled icons reached off screen.
 #include <algorithm>
 #include <vector>
 
 #include "engine/input/Keys.h"
 #include "ui/Button.h"
+#include "ui/FocusHost.h"
 #include "ui/FocusRing.h"
+#include "ui/Focusable.h"
 #include "ui/UiFixture.h"
 
 using eng::Vec2;
 
 namespace {
 
-// A panel that claims every touch from its priority on, as the game's panels and dialogs do.
-class ModalPanel : public eng::Node, public eng::TargetedTouchDelegate {
+// A panel that claims every touch from its priority on, as the game's panels and dialogs do; it
+// may name the button to start on.
+class ModalPanel : public eng::Node, public eng::TargetedTouchDelegate, public ui::FocusHost {
 public:
     static ModalPanel* make(int priority) {
         auto* p = new ModalPanel();
@@ -35,10 +40,67 @@ public:
         ++touches;
         return true;
     }
+    eng::Node* firstFocus() const override { return first; }
     int touches = 0;
+    eng::Node* first = nullptr;
 
 private:
     int m_priority = 0;
+};
+
+// A screen that may steer something of its own by the arrows.
+class Steering : public eng::Node, public ui::FocusHost {
+public:
+    static Steering* make() {
+        auto* s = new Steering();
+        s->init();
+        s->autorelease();
+        return s;
+    }
+    bool steersWithArrows() const override { return steers; }
+    bool steers = true;
+};
+
+// A scrolled map taking the taps on its icons, which the arrows reach off screen too.
+class Map : public eng::Node, public eng::TargetedTouchDelegate {
+public:
+    static Map* make() {
+        auto* m = new Map();
+        m->init();
+        m->autorelease();
+        return m;
+    }
+    void onEnter() override {
+        eng::Node::onEnter();
+        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
+    }
+    void onExit() override {
+        eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(
+            static_cast<eng::TargetedTouchDelegate*>(this));
+        eng::Node::onExit();
+    }
+    bool onTouchBegan(eng::Touch*) override { return true; }
+};
+
+class Icon : public eng::Node, public ui::Focusable {
+public:
+    static Icon* make(Map* map, Vec2 at) {
+        auto* i = new Icon();
+        i->init();
+        i->autorelease();
+        i->setContentSize(eng::Size(80, 80));
+        i->setAnchorPoint(Vec2(0.5f, 0.5f));
+        i->setPosition(at);
+        map->addChild(i);
+        return i;
+    }
+    bool canTakeFocus() const override { return true; }
+    const eng::TargetedTouchDelegate* focusDelegate() const override {
+        return dynamic_cast<const Map*>(getParent());
+    }
+    bool takesFocusOffScreen() const override { return true; }
+    void focusArrived() override { ++arrived; }
+    int arrived = 0;
 };
 
 class FocusRingTest : public UiTest {
@@ -172,6 +234,100 @@ TEST_F(FocusRingTest, KeysItDoesNotUseAndAScreenWithoutButtonsPassThrough) {
     button(scene, Vec2(100, 100), 0);
     EXPECT_FALSE(key('x', true));
     EXPECT_TRUE(key(eng::keys::kRight, true));
+}
+
+TEST_F(FocusRingTest, APanelStartsOnTheButtonItNamesWhenThatCanTakeTheFocus) {
+    ModalPanel* panel = ModalPanel::make(-50);
+    scene->addChild(panel);
+    button(panel, Vec2(300, 500), 0, 200, 100, -51);  // the biggest, nearest the middle
+    ui::Button* named = button(panel, Vec2(120, 300), 1, 100, 50, -51);
+    panel->first = named;
+    EXPECT_EQ(focused(), named);
+    tapKey(eng::keys::kReturn);
+    EXPECT_EQ(clicks[1], 1);
+    frames(20);
+    // The ring keeps to it until moved, even over a button that comes bigger.
+    ui::Button* later = button(panel, Vec2(300, 700), 2, 300, 150, -51);
+    EXPECT_EQ(focused(), named);
+    // A named button that cannot take the focus (hidden, or not on the panel on top) leaves the
+    // choice to size.
+    named->setVisible(false);
+    EXPECT_EQ(focused(), later);
+    named->setVisible(true);
+    ui::Button* beneath = button(scene, Vec2(500, 100), 3);
+    panel->first = beneath;
+    EXPECT_EQ(focused(), later);
+}
+
+TEST_F(FocusRingTest, AClosedPanelGivesTheFocusBackWhereThePlayerLeftItBeneath) {
+    button(scene, Vec2(300, 500), 0, 200, 100);
+    ui::Button* moved = button(scene, Vec2(300, 200), 1);
+    tapKey(eng::keys::kDown);  // shows the ring
+    tapKey(eng::keys::kDown);
+    ASSERT_EQ(focused(), moved);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ModalPanel* panel = ModalPanel::make(-50);
+        scene->addChild(panel);
+        ui::Button* ok = button(panel, Vec2(300, 600), 2, 100, 50, -51);
+        EXPECT_EQ(focused(), ok);
+        // A second panel over the first, then gone: back on the first panel's button.
+        ModalPanel* over = ModalPanel::make(-60);
+        scene->addChild(over);
+        EXPECT_EQ(focused(), button(over, Vec2(300, 800), 3, 100, 50, -61));
+        over->removeFromParent();
+        EXPECT_EQ(focused(), ok);
+        panel->removeFromParent();
+        EXPECT_EQ(focused(), moved);
+    }
+}
+
+TEST_F(FocusRingTest, NothingTakesTheFocusWhileAScreenSteersByTheArrows) {
+    button(scene, Vec2(100, 100), 0);
+    Steering* level = Steering::make();
+    scene->addChild(level);
+    tapKey(eng::keys::kReturn);
+    EXPECT_EQ(clicks[0], 0);
+    EXPECT_EQ(focused(), nullptr);
+    EXPECT_TRUE(ui::FocusRing::instance().targets().empty());
+    EXPECT_FALSE(key(eng::keys::kRight, true)) << "the arrows are the screen's";
+    EXPECT_FALSE(key(eng::keys::kReturn, true));
+    // A panel up (the screen no longer steers): the focus is back.
+    level->steers = false;
+    EXPECT_NE(focused(), nullptr);
+    EXPECT_TRUE(key(eng::keys::kRight, true));
+}
+
+TEST_F(FocusRingTest, ScrolledIconsAreReachedOffScreenAndKeepTheArrowsAmongThemselves) {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    Map* map = Map::make();
+    scene->addChild(map);
+    Icon* low = Icon::make(map, Vec2(300, win.height / 2));
+    Icon* high = Icon::make(map, Vec2(300, win.height / 2 + 400));
+    Icon* offScreen = Icon::make(map, Vec2(300, win.height + 300));
+    // A bar over the map, between the high icon and the one off screen and nearer than that.
+    ui::Button* bar = button(scene, Vec2(450, win.height - 40), 0, 100, 40, -10);
+    ASSERT_EQ(focused(), low);
+    tapKey(eng::keys::kUp);  // shows the ring
+    const struct {
+        int key;
+        eng::Node* to;
+    } steps[] = {
+        {eng::keys::kUp, high},
+        {eng::keys::kUp, offScreen},  // past the bar, to the icon beyond the window
+        {eng::keys::kUp, offScreen},
+        {eng::keys::kRight, bar},  // no icon that way: the bar
+        {eng::keys::kLeft, high},
+        {eng::keys::kDown, low},
+    };
+    for (const auto& s : steps) {
+        tapKey(s.key);
+        EXPECT_EQ(focused(), s.to);
+    }
+    // Each icon was told when the arrows brought the focus to it.
+    EXPECT_EQ(offScreen->arrived, 1);
+    EXPECT_EQ(high->arrived, 2);
+    EXPECT_EQ(low->arrived, 1);
 }
 
 }  // namespace
