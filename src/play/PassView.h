@@ -21,6 +21,7 @@
 #include "play/TouchBookkeeping.h"
 #include "play/VirtualFingers.h"
 #include "play/WalkGrid.h"
+#include "ui/FocusHost.h"
 
 namespace eng {
 class Action;
@@ -40,7 +41,8 @@ class PassView : public eng::Node,
                  public IPassView,
                  public IGameSkill,
                  public eng::KeypadDelegate,
-                 public eng::KeyboardListener {
+                 public eng::KeyboardListener,
+                 public ui::FocusHost {
 public:
     // Collision kinds.
     enum { kNothing = 0, kMonster = 1, kCoin = 2, kStone = 3, kTarget = 4, kExit = 5 };
@@ -104,6 +106,9 @@ public:
     void keyMenuClicked() override {}
     // Arrow keys and WASD press the direction buttons as extra fingers.
     bool onKey(int key, bool down) override;
+    // Whether the arrows steer the hero now: no panel is up and the level is not paused. Meanwhile
+    // nothing on the screen takes the key focus and no ring shows.
+    bool steersWithArrows() const override;
     // The centre of a direction button in window coordinates.
     eng::Vec2 buttonCentre(int tag) const;
     // The same for the button a VirtualFingers bit stands for (keys and replays press these).

@@ -117,6 +117,11 @@ unsigned PassView::heldMask() const {
     return m;
 }
 
+bool PassView::steersWithArrows() const {
+    const int modal = PassViewHooks::get().modalPanelCount ? PassViewHooks::get().modalPanelCount() : 0;
+    return modal == 0 && m_runState != 1;
+}
+
 bool PassView::onKey(int key, bool down) {
     const int modal = PassViewHooks::get().modalPanelCount ? PassViewHooks::get().modalPanelCount() : 0;
     if (key == eng::keys::kPause) {
@@ -135,7 +140,7 @@ bool PassView::onKey(int key, bool down) {
     unsigned bit = bitForKey(key);
     if (!bit) return false;
     // While a panel is up the arrows move the key focus on it; a key let go still lifts its finger.
-    const bool panelUp = modal > 0 || m_runState == 1;
+    const bool panelUp = !steersWithArrows();
     if (down && panelUp) return false;
     unsigned mask = down ? (m_keyMask | bit) : (m_keyMask & ~bit);
     if (mask == m_keyMask) return !panelUp;

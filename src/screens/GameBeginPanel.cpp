@@ -131,6 +131,10 @@ void GameBeginPanel::onFreeCoinBtnClicked(ui::Button* button) {
     freeCoins::press(button, eng::Color3B(255, 228, 0));
 }
 
+eng::Node* GameBeginPanel::firstFocus() const {
+    return getContent() ? getContent()->getChildByTag(kStartTag) : nullptr;
+}
+
 void GameBeginPanel::onEnter() {
     IActionNode::onEnter();
     m_claim.enter(this, m_touchPriority);

@@ -8,13 +8,14 @@
 #include "engine/base/RefPtr.h"
 #include "engine/input/TouchDispatcher.h"
 #include "screens/ScreenKit.h"
+#include "ui/FocusHost.h"
 
 class GamePass;
 namespace ui {
 class Button;
 }
 
-class GameBeginPanel : public IActionNode, public eng::TargetedTouchDelegate {
+class GameBeginPanel : public IActionNode, public eng::TargetedTouchDelegate, public ui::FocusHost {
 public:
     static constexpr int kCloseTag = -100, kFreeCoinTag = -101, kStartTag = -102;
 
@@ -37,6 +38,7 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch*) override { return true; }
+    eng::Node* firstFocus() const override;
 
 private:
     void buildCommon(const char* textBack, float textBackY);

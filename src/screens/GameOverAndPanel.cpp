@@ -188,6 +188,12 @@ void GameOverAndPanel::buildExtraButton(eng::Node* content, int have) {
     m_extraButton = b;
 }
 
+eng::Node* GameOverAndPanel::firstFocus() const {
+    eng::Node* content = getContent();
+    if (!content) return nullptr;
+    return content->getChildByTag(stones() >= relivePrice() ? kReliveTag : kCloseTag);
+}
+
 void GameOverAndPanel::removeFinger() {
     if (!m_finger) return;
     m_finger->removeFromParentAndCleanup(true);

@@ -6,12 +6,13 @@
 #include "action/IActionNode.h"
 #include "engine/input/TouchDispatcher.h"
 #include "screens/ScreenKit.h"
+#include "ui/FocusHost.h"
 
 namespace ui {
 class Button;
 }
 
-class GameOverAndPanel : public IActionNode, public eng::TargetedTouchDelegate {
+class GameOverAndPanel : public IActionNode, public eng::TargetedTouchDelegate, public ui::FocusHost {
 public:
     static constexpr int kDefaultRelivePrice = 2;
     static constexpr int kDefaultSkipPrice = 1;
@@ -39,6 +40,9 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch*) override { return true; }
+    // The revival when the stones cover it, else the close button, which replays for free (a
+    // revival the stones do not cover does nothing, and a skip spends them).
+    eng::Node* firstFocus() const override;
 
 private:
     void buildExtraButton(eng::Node* content, int stones);

@@ -6,8 +6,9 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "screens/ScreenKit.h"
+#include "ui/FocusHost.h"
 
-class GamePausePanel : public eng::Layer, public eng::TargetedTouchDelegate {
+class GamePausePanel : public eng::Layer, public eng::TargetedTouchDelegate, public ui::FocusHost {
 public:
     static constexpr int kResumeTag = -100, kHomeTag = -101, kReplayTag = -102, kSoundTag = -103;
     static constexpr float kSlideTime = 0.5f;
@@ -27,6 +28,8 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch) override;
+    // Resume: a player who paused most likely wants to go on.
+    eng::Node* firstFocus() const override { return getChildByTag(kResumeTag); }
 
 private:
     eng::Node* soundImage(bool pressed) const;

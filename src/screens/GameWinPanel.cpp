@@ -327,6 +327,10 @@ void GameWinPanel::onFreeCoinBtnClicked(ui::Button* button) {
     freeCoins::press(button, eng::Color3B(255, 228, 0));
 }
 
+eng::Node* GameWinPanel::firstFocus() const {
+    return m_buttonRow ? m_buttonRow->getChildByTag(kNextTag) : nullptr;
+}
+
 void GameWinPanel::onEnter() {
     IActionNode::onEnter();
     m_claim.enter(this, m_touchPriority);

@@ -8,12 +8,13 @@
 #include "engine/input/TouchDispatcher.h"
 #include "model/PassInfo.h"
 #include "screens/ScreenKit.h"
+#include "ui/FocusHost.h"
 
 namespace ui {
 class Button;
 }
 
-class GameWinPanel : public IActionNode, public eng::TargetedTouchDelegate {
+class GameWinPanel : public IActionNode, public eng::TargetedTouchDelegate, public ui::FocusHost {
 public:
     static constexpr float kStarInterval = 0.6f;
     static constexpr int kRecordReward = 10;
@@ -47,6 +48,8 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch*) override { return true; }
+    // Next: on to the following level (or the map); sharing is one arrow away.
+    eng::Node* firstFocus() const override;
 
 private:
     void buildSummary(eng::Node* content);

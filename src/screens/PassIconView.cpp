@@ -8,6 +8,7 @@
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
 #include "model/Singleton.h"
+#include "screens/PassManageView.h"
 #include "screens/ScreenKit.h"
 #include "screens/SpriteNumber.h"
 
@@ -102,6 +103,11 @@ void PassIconView::onExit() {
 
 bool PassIconView::canTakeFocus() const {
     return m_pass && m_pass->isOpen();
+}
+
+void PassIconView::focusArrived() {
+    for (eng::Node* n = getParent(); n; n = n->getParent())
+        if (auto* map = dynamic_cast<PassManageView*>(n)) return map->showIcon(this);
 }
 
 const eng::TargetedTouchDelegate* PassIconView::focusDelegate() const {

@@ -24,6 +24,10 @@ public:
     // An open level's icon takes the key focus; the map around it takes the tap.
     bool canTakeFocus() const override;
     const eng::TargetedTouchDelegate* focusDelegate() const override;
+    // The arrows reach the icons above and below the window too; the map scrolls to the one they
+    // come to.
+    bool takesFocusOffScreen() const override { return true; }
+    void focusArrived() override;
 
     void onEnter() override;
     void onExit() override;

@@ -329,6 +329,36 @@ void PassManageView::fling(const eng::Vec2& end) {
     m_mapLayer->runAction(move);
 }
 
+eng::Node* PassManageView::firstFocus() const {
+    if (m_focused) return m_focused;
+    PassIconView* newest = nullptr;
+    for (PassIconView* icon : m_icons)
+        if (icon->getPassModel()->isOpen()) newest = icon;
+    return newest;
+}
+
+void PassManageView::showIcon(const PassIconView* icon) {
+    if (!icon || icon->getParent() != m_mapLayer) return;
+    const float low = getBottomBarTop(), high = getTopBarBottom();
+    const float h = icon->getContentSize().height;
+    // The margin shrinks on a short window so the icon always fits between the two.
+    const float margin = std::max(0.0f, std::min(kFocusMargin, (high - low - h) / 2));
+    const float bottom = convertToNodeSpace(icon->convertToWorldSpace(eng::Vec2(0, 0))).y, top = bottom + h;
+    const float current = m_mapLayer->getPositionY();
+    float goal = current;
+    if (top > high - margin)
+        goal -= top - (high - margin);
+    else if (bottom < low + margin)
+        goal += low + margin - bottom;
+    goal = std::clamp(goal, std::min(lowestMapY(), 0.f), 0.f);
+    m_mapLayer->stopActionByTag(kScrollActionTag);
+    if (goal == current) return;
+    eng::ActionInterval* move = eng::EaseSineOut::create(
+        eng::MoveTo::create(kFocusScrollTime, eng::Vec2(m_mapLayer->getPositionX(), goal)));
+    move->setTag(kScrollActionTag);
+    m_mapLayer->runAction(move);
+}
+
 void PassManageView::keyBackClicked() {
     MainScene* scene = screens::mainScene();
     if (scene && scene->m_modalPanelCount == 0) onBackToStartClicked();

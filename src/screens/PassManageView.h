@@ -11,6 +11,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "model/IPassManageView.h"
+#include "ui/FocusHost.h"
 
 class PassIconView;
 namespace ui {
@@ -20,13 +21,18 @@ class Button;
 class PassManageView : public eng::Layer,
                        public eng::TargetedTouchDelegate,
                        public IPassManageView,
-                       public eng::KeypadDelegate {
+                       public eng::KeypadDelegate,
+                       public ui::FocusHost {
 public:
     // A touch is a drag once it travels this far from its start in either axis.
     static constexpr float kDragThreshold = 17;
     // A tap may drift at most the view width divided by this horizontally.
     static constexpr float kTapWidthDivisor = 27;
     static constexpr float kFlingTime = 0.6f;
+    // A level icon the key focus comes to is scrolled into the band between the top bar and the
+    // bottom buttons, this far inside it where the map can go that far, so the next row shows.
+    static constexpr float kFocusMargin = 150;
+    static constexpr float kFocusScrollTime = 0.25f;
     static constexpr int kScrollActionTag = -1000;
     static constexpr int kCloudActionTag = -2000;
     static constexpr int kRequireRowTag = -2001;  // the cloud's "Need N stars"
@@ -72,6 +78,11 @@ public:
     void onTouchEnded(eng::Touch* touch) override;
     void onTouchCancelled(eng::Touch* touch) override;
     void keyBackClicked() override;
+    // The icon the map opened on (the newest open level's, or the current one), else the newest
+    // open one.
+    eng::Node* firstFocus() const override;
+    // Scrolls the map so the icon lies between the top bar and the bottom buttons.
+    void showIcon(const PassIconView* icon);
 
 private:
     void buildMapImages();

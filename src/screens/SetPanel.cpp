@@ -1,6 +1,7 @@
 #include "screens/SetPanel.h"
 
 #include "screens/SetPages.h"
+#include "ui/Button.h"
 
 SetPanel* SetPanel::create(int touchPriority) {
     auto* panel = new SetPanel();
@@ -20,4 +21,10 @@ bool SetPanel::init(int touchPriority) {
 
 OptionPageNode* SetPanel::getOptionPage() const {
     return static_cast<OptionPageNode*>(getPage(0));
+}
+
+eng::Node* SetPanel::firstFocus() const {
+    OptionPageNode* options = getOptionPage();
+    if (getSelectedPage() == 0 && options && options->getMusicButton()) return options->getMusicButton();
+    return TwoPagePanel::firstFocus();
 }

@@ -17,6 +17,8 @@ public:
     void onAboutBtnClicked() { selectAboutPanel(); }
     void onCloseBtnClicked() { onClosed(); }
     OptionPageNode* getOptionPage() const;
+    // The music switch, the first option (rather than the feedback, which leaves the game).
+    eng::Node* firstFocus() const override;
 
 protected:
     void onFirstTab() override { onOptionBtnClicked(); }

@@ -57,6 +57,10 @@ bool SharePanel::init(int touchPriority) {
     return true;
 }
 
+eng::Node* SharePanel::firstFocus() const {
+    return m_buttons[0];
+}
+
 void SharePanel::onEnter() {
     eng::Layer::onEnter();
     m_claim.enter(this, m_touchPriority);

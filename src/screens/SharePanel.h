@@ -6,12 +6,13 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "screens/ScreenKit.h"
+#include "ui/FocusHost.h"
 
 namespace ui {
 class Button;
 }
 
-class SharePanel : public eng::Layer, public eng::TargetedTouchDelegate {
+class SharePanel : public eng::Layer, public eng::TargetedTouchDelegate, public ui::FocusHost {
 public:
     static constexpr float kSlideTime = 0.3f;
 
@@ -32,6 +33,8 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch) override;
+    // The top platform, the first in reading order.
+    eng::Node* firstFocus() const override;
 
 private:
     void shareTo(const char* platform, const char* textKey);

@@ -90,6 +90,10 @@ void TwoPagePanel::selectPage(int index) {
     }
 }
 
+eng::Node* TwoPagePanel::firstFocus() const {
+    return m_tabs[1 - m_selected];
+}
+
 void TwoPagePanel::onEnter() {
     IActionNode::onEnter();
     if (m_touches.claim(this, m_touchPriority) && m_takesBack && !m_backTaken) {

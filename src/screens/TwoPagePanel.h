@@ -8,12 +8,16 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "screens/ScreenKit.h"
+#include "ui/FocusHost.h"
 
 namespace ui {
 class Button;
 }
 
-class TwoPagePanel : public IActionNode, public eng::TargetedTouchDelegate, public eng::KeypadDelegate {
+class TwoPagePanel : public IActionNode,
+                     public eng::TargetedTouchDelegate,
+                     public eng::KeypadDelegate,
+                     public ui::FocusHost {
 public:
     static constexpr float kPageWidth = 392;
     static constexpr float kPageHeight = 224;
@@ -33,6 +37,8 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch*) override { return true; }
+    // The other page's tab: the page shown is already read, and Back closes the panel.
+    eng::Node* firstFocus() const override;
     void keyBackClicked() override { onClosed(); }
     // A panel on its way out no longer counts as open.
     void onClosed() override;

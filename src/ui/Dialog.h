@@ -10,9 +10,13 @@
 #include "action/IActionNode.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "ui/FocusHost.h"
 #include "ui/ImageButton.h"
 
-class Dialog : public IActionNode, public eng::TargetedTouchDelegate, public eng::KeypadDelegate {
+class Dialog : public IActionNode,
+               public eng::TargetedTouchDelegate,
+               public eng::KeypadDelegate,
+               public ui::FocusHost {
 public:
     static constexpr int kTouchPriority = -100;
     static constexpr int kButtonPriority = -99;
@@ -53,6 +57,8 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch) override;
+    // The first button (OK), not the close cross.
+    eng::Node* firstFocus() const override { return m_firstButton; }
     void keyBackClicked() override;
 
 private:
