@@ -118,11 +118,14 @@ void LayoutTest::goOffline() {
 }
 
 void LayoutTest::quietFrames(int n) {
+    // Nothing drawn, but pictures still load as in the game: a frame without a renderer would
+    // leave a picture first asked for now blank for good, and the screen checked would not be
+    // the one that ships.
     eng::Director* d = eng::Director::getInstance();
-    eng::Renderer* r = d->getRenderer();
-    d->setRenderer(nullptr);
+    const bool drawing = d->drawsFrames();
+    d->setDrawFrames(false);
     frames(n);
-    d->setRenderer(r);
+    d->setDrawFrames(drawing);
 }
 
 void LayoutTest::TearDown() {
