@@ -8,10 +8,6 @@
 #include "platform/PlatformUtil.h"
 #include "ui/Button.h"
 
-namespace {
-const char* const kDefaultShareImage = "ui/share_icon.jpg";
-}
-
 SharePanel* SharePanel::create(int touchPriority) {
     auto* panel = new SharePanel();
     if (!panel->init(touchPriority)) {
@@ -85,7 +81,7 @@ void SharePanel::shareTo(const char* platform, const char* textKey) {
     GameConfig* config = GameConfig::shareConfig();
     // Copies: the next remote read may replace what these point at.
     const std::string text = config->getOnlineParam(textKey);
-    const std::string image = config->getOnlineParam("shareAppImg", kDefaultShareImage);
+    const std::string image = config->getOnlineParam("shareAppImg");
     PlatformUtil::share(platform, text.c_str(), image.c_str());
     close();
 }
