@@ -41,8 +41,7 @@ constexpr float kNumberRoom = 62, kStonesRoom = 130;
 void setNumber(eng::LabelTTF* label, int n, float room) {
     if (!label) return;
     label->setString(std::to_string(n));
-    const float wide = label->getContentSize().width;
-    label->setScale(wide > room ? room / wide : 1.0f);
+    screens::fitWidth(label, room);
 }
 const eng::Color3B kHeadingColor(221, 240, 255);
 const eng::Color3B kAnswerColor(255, 228, 0);
@@ -75,7 +74,6 @@ bool ExchangePageNode::init(const eng::Size& size, int touchPriority, int slotCo
     back->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     back->setPosition(w / 2, kBoxCentreY);
     m_upperArea->addChild(back);
-    m_box = back;
 
     // A long balance wraps the tip onto a second line instead of running off the page.
     m_tipLabel = eng::LabelTTF::create("", systemUtil::getFontName(), 20, eng::Size(kTipWidth, 0),
@@ -121,7 +119,6 @@ bool ExchangePageNode::init(const eng::Size& size, int touchPriority, int slotCo
             heading->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             heading->setPosition(w / 2, h / 2 - 8);
             m_slotArea->addChild(heading, 1);
-            m_heading = heading;
         }
     initSlot();
     refresh();

@@ -48,9 +48,6 @@ public:
     eng::LabelTTF* getCoinsLabel() const { return m_coinsLabel; }
     eng::LabelTTF* getStonesLabel() const { return m_stonesLabel; }
     ui::Button* getExchangeButton() const { return m_exchangeButton; }
-    // The exchange box (the picture holding the numbers and the button) and the sources' heading.
-    eng::Node* getExchangeBox() const { return m_box; }
-    eng::Node* getHeading() const { return m_heading; }
 
 private:
     void refresh();
@@ -63,8 +60,6 @@ private:
     eng::LabelTTF* m_stonesLabel = nullptr;
     ui::Button* m_exchangeButton = nullptr;
     eng::Node* m_upperArea = nullptr;
-    eng::Node* m_box = nullptr;
-    eng::Node* m_heading = nullptr;
     eng::Node* m_slotArea = nullptr;
     std::deque<eng::Vec2> m_freeSlots;
     std::vector<eng::Node*> m_placed;

@@ -50,9 +50,7 @@ bool FreeCoinIconView::init(const char* name, int index, int state) {
         caption->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         // On the tile's caption band; a long caption ("Ask a friend") is drawn smaller to stay on it.
         caption->setPosition(size.width / 2, kCaptionY);
-        const float room = size.width - 2 * kCaptionMargin;
-        const float wide = caption->getContentSize().width;
-        if (wide > room) caption->setScale(room / wide);
+        screens::fitWidth(caption, size.width - 2 * kCaptionMargin);
         picture->addChild(caption, 1);
         m_caption = caption;
     }

@@ -119,6 +119,12 @@ eng::LabelTTF* wrappedLabel(const std::string& text, float size, const eng::Colo
     return label;
 }
 
+void fitWidth(eng::Node* node, float room) {
+    if (!node) return;
+    const float wide = node->getContentSize().width;
+    node->setScale(room > 0 && wide > room ? room / wide : 1.0f);
+}
+
 eng::LabelTTF* plainLabel(const std::string& text, float size, const eng::Color3B& color,
                           const eng::Size& box, bool leftAligned) {
     const std::string font = systemUtil::getFontName();

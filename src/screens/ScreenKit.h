@@ -66,6 +66,9 @@ std::string formatInts(const char* format, std::initializer_list<int> numbers);
 // The localized text of key formatted so.
 std::string textWithInts(const char* key, std::initializer_list<int> numbers);
 
+// Draws node smaller, when it is wider than room, so that it fits; otherwise at its own size.
+void fitWidth(eng::Node* node, float room);
+
 // Whether a touch lies inside a node's bounds as its parent sees them.
 bool touchInside(const eng::Node* node, const eng::Vec2& worldPoint);
 

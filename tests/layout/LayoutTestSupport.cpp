@@ -117,17 +117,6 @@ void LayoutTest::goOffline() {
     makeBridge(true);
 }
 
-void LayoutTest::quietFrames(int n) {
-    // Nothing drawn, but pictures still load as in the game: a frame without a renderer would
-    // leave a picture first asked for now blank for good, and the screen checked would not be
-    // the one that ships.
-    eng::Director* d = eng::Director::getInstance();
-    const bool drawing = d->drawsFrames();
-    d->setDrawFrames(false);
-    frames(n);
-    d->setDrawFrames(drawing);
-}
-
 void LayoutTest::TearDown() {
     finish();
     EngineTest::TearDown();

@@ -45,7 +45,6 @@ protected:
         quietFrames(static_cast<int>(seconds * 60.0f + 0.5f));
         frames(1);
     }
-    void quietFrames(int n);
     // Opens levels 1..open and wins 1..won with `stars` each.
     void progress(int open, int won, int stars = 1);
     void setStones(int n);

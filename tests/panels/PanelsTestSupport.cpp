@@ -106,17 +106,6 @@ GamePlayer* PanelsTest::player() {
     return Singleton<GamePlayer>::getInstance();
 }
 
-void PanelsTest::quietFrames(int n) {
-    // Nothing drawn, but pictures still load as in the game: a frame without a renderer would
-    // leave a picture first asked for now blank for good, and the screen checked would not be
-    // the one that ships.
-    eng::Director* d = eng::Director::getInstance();
-    const bool drawing = d->drawsFrames();
-    d->setDrawFrames(false);
-    frames(n);
-    d->setDrawFrames(drawing);
-}
-
 void PanelsTest::tap(const eng::Vec2& world) {
     eng::Director* d = eng::Director::getInstance();
     m_touch.location = m_touch.previous = m_touch.start = world;

@@ -50,8 +50,6 @@ protected:
     void setRemoteParams(const std::string& lines);
     GamePlayer* player();
 
-    // Steps time without drawing.
-    void quietFrames(int n);
     // A finger through the director's touch dispatcher.
     void tap(const eng::Vec2& world);
     // The world centre of a node.

@@ -141,6 +141,14 @@ protected:
 TEST_F(KeyFocusTest, EachScreenAndPanelStartsOnTheButtonAPlayerWants) {
     using Open = std::function<eng::Node*()>;
     auto button = [](eng::Node* parent, int tag) { return parent ? parent->getChildByTag(tag) : nullptr; };
+    // The loss panel of level 2 with that many stones, and its button with that tag.
+    auto lossPanel = [&](int stones, int tag) {
+        progress(3, 2);
+        setStones(stones);
+        play(2);
+        return button(static_cast<GameOverAndPanel*>(addPanel(GameOverAndPanel::create(-21)))->getContent(),
+                      tag);
+    };
     const struct Case {
         const char* name;
         Open open;  // builds the screen, returns the button expected to have the focus
@@ -189,32 +197,11 @@ TEST_F(KeyFocusTest, EachScreenAndPanelStartsOnTheButtonAPlayerWants) {
              return button(win->getButtonRow(), GameWinPanel::kNextTag);
          }},
         {"loss panel with stones for the revival: Revive",
-         [&] {
-             progress(3, 2);
-             setStones(5);
-             play(2);
-             return button(
-                 static_cast<GameOverAndPanel*>(addPanel(GameOverAndPanel::create(-21)))->getContent(),
-                 GameOverAndPanel::kReliveTag);
-         }},
+         [&] { return lossPanel(5, GameOverAndPanel::kReliveTag); }},
         {"loss panel with stones for the skip only: the close button, which replays",
-         [&] {
-             progress(3, 2);
-             setStones(1);
-             play(2);
-             return button(
-                 static_cast<GameOverAndPanel*>(addPanel(GameOverAndPanel::create(-21)))->getContent(),
-                 GameOverAndPanel::kCloseTag);
-         }},
+         [&] { return lossPanel(1, GameOverAndPanel::kCloseTag); }},
         {"loss panel without stones: the close button",
-         [&] {
-             progress(3, 2);
-             setStones(0);
-             play(2);
-             return button(
-                 static_cast<GameOverAndPanel*>(addPanel(GameOverAndPanel::create(-21)))->getContent(),
-                 GameOverAndPanel::kCloseTag);
-         }},
+         [&] { return lossPanel(0, GameOverAndPanel::kCloseTag); }},
         {"the skill question of a level: its Open button",
          [&]() -> eng::Node* {
              progress(3, 2);

@@ -14,4 +14,14 @@ protected:
     void frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) eng::Director::getInstance()->step(dt);
     }
+    // The same without drawing. Pictures still load as in the game (a frame without a renderer
+    // would leave a picture first asked for then blank for good, and a screen checked after it
+    // would not be the one that ships).
+    void quietFrames(int n) {
+        eng::Director* d = eng::Director::getInstance();
+        const bool drawing = d->drawsFrames();
+        d->setDrawFrames(false);
+        frames(n);
+        d->setDrawFrames(drawing);
+    }
 };

@@ -51,12 +51,7 @@ private:
 // A screen that may steer something of its own by the arrows.
 class Steering : public eng::Node, public ui::FocusHost {
 public:
-    static Steering* make() {
-        auto* s = new Steering();
-        s->init();
-        s->autorelease();
-        return s;
-    }
+    static Steering* make() { return eng::createAutoreleased<Steering>(); }
     bool steersWithArrows() const override { return steers; }
     bool steers = true;
 };
@@ -64,12 +59,7 @@ public:
 // A scrolled map taking the taps on its icons, which the arrows reach off screen too.
 class Map : public eng::Node, public eng::TargetedTouchDelegate {
 public:
-    static Map* make() {
-        auto* m = new Map();
-        m->init();
-        m->autorelease();
-        return m;
-    }
+    static Map* make() { return eng::createAutoreleased<Map>(); }
     void onEnter() override {
         eng::Node::onEnter();
         eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
