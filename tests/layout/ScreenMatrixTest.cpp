@@ -16,6 +16,7 @@
 #include "config/ConfigRows.h"
 #include "config/GameConfig.h"
 #include "config/LocalizedText.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Host.h"
 #include "model/GamePass.h"
 #include "model/GamePassManager.h"
@@ -318,10 +319,18 @@ TEST_P(ScreenMatrixTest, EveryScreenFitsAndReads) {
     std::vector<std::pair<std::string, Setup>> list = screens();
     for (auto& [name, setup] : list) {
         SCOPED_TRACE(name);
+        // A picture that did not load leaves a hole nobody sees in the node tree.
+        std::vector<std::string> missing;
+        eng::setLogSink([&missing](const std::string& line) {
+            if (line.rfind("cannot load image", 0) == 0 || line.rfind("render texture:", 0) == 0)
+                missing.push_back(line);
+        });
         start(c.shape, c.lang);
         setup();
+        eng::setLogSink(nullptr);
         if (::testing::Test::HasFatalFailure()) return;
         std::vector<std::string> problems = layout::checkScreen(scene, c.lang);
+        problems.insert(problems.end(), missing.begin(), missing.end());
         if (PassView* view = level()) {
             cfg::PassContent content = cfg::passContent(cfg::passRow(view->getPassId()).monsterConfigId);
             if (content.startPosition.size() >= 2)
